@@ -1,0 +1,34 @@
+# The two commands of the README. Both install what is missing first.
+BUILD      := build
+SANITIZE   := $(BUILD)/sanitize
+FUZZ       := $(BUILD)/fuzz
+JOBS       ?= $(shell nproc)
+FUZZ_SECONDS ?= 20
+
+.PHONY: run test deps build bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/tools/reckoner-calc
+
+test: build
+	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DRECKONER_FUZZ=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
+	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
+	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer >/dev/null
+	cmake --build $(SANITIZE) -j $(JOBS)
+	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
+	bash bench/compare-with-bc.sh $(BUILD)/tools/reckoner-calc
+
+clean:
+	rm -rf $(BUILD)
