@@ -1,0 +1,80 @@
+#include "platform/files/CStdioFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/framework/CException.h"
+
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+}
+
+CStdioFile::CStdioFile() : m_buffer(kBufferSize) {}
+
+CStdioFile::CStdioFile(int fileDescriptor) : m_hFile(fileDescriptor), m_buffer(kBufferSize) {}
+
+CStdioFile::~CStdioFile() { Close(); }
+
+BOOL CStdioFile::Open(const char* path, UINT /*openFlags*/) {
+  Close();
+  int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return FALSE;
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    ::close(descriptor);
+    return FALSE;
+  }
+  m_hFile = descriptor;
+  m_bOwnsFile = true;
+  return TRUE;
+}
+
+void CStdioFile::Close() {
+  if (m_bOwnsFile && m_hFile >= 0) ::close(m_hFile);
+  m_hFile = -1;
+  m_bOwnsFile = false;
+  m_bAtEnd = false;
+  m_nNext = m_nEnd = 0;
+}
+
+void CStdioFile::SetBeforeRead(std::function<void()> beforeRead) { m_beforeRead = std::move(beforeRead); }
+
+bool CStdioFile::FillBuffer() {
+  if (m_bAtEnd || m_hFile < 0) return false;
+  if (m_beforeRead) m_beforeRead();
+  for (;;) {
+    ssize_t count = ::read(m_hFile, m_buffer.data(), m_buffer.size());
+    if (count > 0) {
+      m_nNext = 0;
+      m_nEnd = static_cast<std::size_t>(count);
+      return true;
+    }
+    if (count == 0) {
+      m_bAtEnd = true;
+      return false;
+    }
+    if (errno != EINTR) throw CFileException(CFileException::generic, errno);
+  }
+}
+
+int CStdioFile::PeekByte() {
+  if (m_nNext == m_nEnd && !FillBuffer()) return -1;
+  return static_cast<unsigned char>(m_buffer[m_nNext]);
+}
+
+char* CStdioFile::ReadString(char* buffer, UINT size) {
+  if (size == 0) return nullptr;
+  UINT count = 0;
+  while (count + 1 < size) {
+    int byte = PeekByte();
+    if (byte < 0) break;
+    ++m_nNext;
+    if (byte == '\r' && PeekByte() == '\n') continue;
+    buffer[count++] = static_cast<char>(byte);
+    if (byte == '\n') break;
+  }
+  buffer[count] = '\0';
+  return count == 0 ? nullptr : buffer;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+// A file read in text mode: a carriage return directly before a line feed is dropped, so CR-LF
+// lines read like LF lines. Reading is buffered; memory stays the same whatever the file's size.
+class CStdioFile {
+ public:
+  enum OpenFlags : UINT { modeRead = 0x0000, typeText = 0x4000 };
+
+  CStdioFile();
+  // Reads from a descriptor that is already open (standard input); Close leaves it open.
+  explicit CStdioFile(int fileDescriptor);
+  CStdioFile(const CStdioFile&) = delete;
+  CStdioFile& operator=(const CStdioFile&) = delete;
+  ~CStdioFile();
+
+  // FALSE when the path is missing, unreadable or not a regular file (a directory, say).
+  BOOL Open(const char* path, UINT openFlags);
+  void Close();
+
+  // Reads at most size - 1 characters, up to and including a line feed, and terminates them.
+  // Returns nullptr when nothing was read; a read error throws CFileException.
+  char* ReadString(char* buffer, UINT size);
+
+  // Called each time the file is about to ask the system for more data, which may block.
+  void SetBeforeRead(std::function<void()> beforeRead);
+
+ private:
+  bool FillBuffer();
+  int PeekByte();
+
+  int m_hFile = -1;
+  bool m_bOwnsFile = false;
+  bool m_bAtEnd = false;
+  std::vector<char> m_buffer;
+  std::size_t m_nNext = 0;
+  std::size_t m_nEnd = 0;
+  std::function<void()> m_beforeRead;
+};

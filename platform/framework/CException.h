@@ -1,0 +1,20 @@
+#pragma once
+
+// The framework's exceptions. They never cross into the engine; a handler that lets one escape
+// gets the framework's report instead of ending the program.
+class CException {
+ public:
+  virtual ~CException() = default;
+};
+
+class CMemoryException : public CException {};
+
+class CFileException : public CException {
+ public:
+  enum Cause { none, generic, fileNotFound, accessDenied, endOfFile };
+
+  explicit CFileException(Cause cause = generic, int osError = 0) : m_cause(cause), m_lOsError(osError) {}
+
+  Cause m_cause;
+  int m_lOsError;
+};

@@ -1,0 +1,75 @@
+#include "resources/StringTable.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+namespace resources {
+namespace {
+
+struct StringEntry {
+  unsigned id;
+  const char* text;
+};
+
+// Sorted by id.
+constexpr StringEntry kStrings[] = {
+    // Messages of the expression engine, one per error code (101 = code 1).
+    {101, "Invalid option(s)"},
+    {102, ") expected"},
+    {103, "Expression expected"},
+    {104, "Error in number"},
+    {105, "Error in hex number"},
+    {106, "Error in binary number"},
+    {107, "Term expected"},
+    {108, "+, - or term expected"},
+    {109, "Expression expected"},
+    {110, "Term expected"},
+    {111, "Power expected"},
+    {112, "Factor expected"},
+    {113, "Extra character(s) or line too long"},
+    {114, "Result too large for hexadecimal or binary output"},
+    {115, "Extra space character(s)"},
+    {116, "Floating point overflow, range: [1.7E-308, 1.7E+308]"},
+    {117, "Invalid floating point operation"},
+    {118, "Division by 0"},
+    {119, "Expression < 0"},
+    {120, "Expression <= 0"},
+    {121, "Expression outside range [-1800, 1800]"},
+    {122, "Expression outside range [-10*pi, 10*pi]"},
+    {123, "Expression outside range [-2000, 2000]"},
+    {124, "Expression outside range [-1, 1]"},
+    {125, "Expression < 0"},
+    {126, "Expression with non-zero fraction"},
+    {127, "Expression too large, range: [0, 170]"},
+    {128, "Ground component < 0"},
+    {129, "Exponent <= 0 while ground = 0"},
+    {130, "Expression nesting > 10"},
+    {131, "Error should not occur, please contact author"},
+    // Texts of the calculator window.
+    {132, "&About Reckoner..."},
+    {145, "Could not open file"},
+    {148, "Cannot open the Clipboard"},
+    {149, "Cannot empty the Clipboard"},
+    {150, "Unable to set Clipboard data"},
+    {151, "Quit Reckoner?"},
+    // Texts of the window framework.
+    {61703, "Failed to launch help."},
+    {61704, "Please enter no more than %1 characters."},
+    {61705, "Command failed."},
+    {61706, "Insufficient memory to perform operation."},
+    {61707, "Internal application error."},
+};
+
+static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
+                             [](const StringEntry& a, const StringEntry& b) { return a.id < b.id; }));
+
+}  // namespace
+
+const char* FindString(unsigned id) {
+  auto entry = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
+                                [](const StringEntry& e, unsigned wanted) { return e.id < wanted; });
+  return entry != std::end(kStrings) && entry->id == id ? entry->text : nullptr;
+}
+
+}  // namespace resources

@@ -1,0 +1,12 @@
+#pragma once
+
+// The program's string table: every user-visible text, found by its numeric id.
+namespace resources {
+
+// The text of string `id`, or nullptr when the table has no such string.
+const char* FindString(unsigned id);
+
+// The first engine message: the message of error code n is string kEngineMessageBase + n.
+inline constexpr unsigned kEngineMessageBase = 100;
+
+}  // namespace resources
