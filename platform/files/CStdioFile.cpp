@@ -64,8 +64,10 @@ int CStdioFile::PeekByte() {
   return static_cast<unsigned char>(m_buffer[m_nNext]);
 }
 
-char* CStdioFile::ReadString(char* buffer, UINT size) {
-  if (size == 0) return nullptr;
+char* CStdioFile::ReadString(char* buffer, UINT size) { return ReadLine(buffer, size) == 0 ? nullptr : buffer; }
+
+UINT CStdioFile::ReadLine(char* buffer, UINT size) {
+  if (size == 0) return 0;
   UINT count = 0;
   while (count + 1 < size) {
     int byte = PeekByte();
@@ -76,5 +78,5 @@ char* CStdioFile::ReadString(char* buffer, UINT size) {
     if (byte == '\n') break;
   }
   buffer[count] = '\0';
-  return count == 0 ? nullptr : buffer;
+  return count;
 }

@@ -25,6 +25,8 @@ class CStdioFile {
   // Reads at most size - 1 characters, up to and including a line feed, and terminates them.
   // Returns nullptr when nothing was read; a read error throws CFileException.
   char* ReadString(char* buffer, UINT size);
+  // The same read, telling how many characters it stored (a line may hold NUL bytes).
+  UINT ReadLine(char* buffer, UINT size);
 
   // Called each time the file is about to ask the system for more data, which may block.
   void SetBeforeRead(std::function<void()> beforeRead);

@@ -1,0 +1,52 @@
+#include "engine/Functions.h"
+
+#include <cmath>
+
+#include "engine/EngineState.h"
+#include "engine/NumericFunctions.h"
+
+namespace {
+
+// A quarter turn further on, rounded to double as SineOfAngle takes it.
+double QuarterTurnOn(double v) { return static_cast<double>(v + 0.5L * AngleFactor); }
+
+double SquareRoot(double v) { return std::sqrt(v); }
+double Square(double v) { return static_cast<double>(static_cast<Extended>(v) * v); }
+double Sine(double v) { return SineOfAngle(v); }
+double Cosine(double v) { return SineOfAngle(QuarterTurnOn(v)); }
+double Tangent(double v) {
+  return static_cast<double>(static_cast<Extended>(SineOfAngle(v)) / SineOfAngle(QuarterTurnOn(v)));
+}
+double ArcSine(double v) { return ArcSineToAngle(v); }
+double ArcCosine(double v) { return static_cast<double>(ArcSineToAngle(-v) + 0.5L * AngleFactor); }
+double ArcTangent(double v) {
+  return static_cast<double>(static_cast<Extended>(std::atan(v)) * kReciprocalEnginePi * AngleFactor);
+}
+double NaturalLogarithm(double v) { return std::log(v); }
+double CommonLogarithm(double v) { return static_cast<double>(static_cast<Extended>(std::log(v)) / std::log(10.0)); }
+
+constexpr FunctionInfo kFunctions[] = {
+    {"SQRT", ArgumentCheck::NotNegative, SquareRoot},
+    {"ROOT", ArgumentCheck::NotNegative, SquareRoot},
+    {"SQR", ArgumentCheck::None, Square},
+    {"FAC", ArgumentCheck::Factorial, Factorial},
+    {"SIN", ArgumentCheck::AngleRange, Sine},
+    {"COS", ArgumentCheck::AngleRange, Cosine},
+    {"TAN", ArgumentCheck::TangentAngle, Tangent},
+    {"ASIN", ArgumentCheck::UnitInterval, ArcSine},
+    {"ACOS", ArgumentCheck::UnitInterval, ArcCosine},
+    {"ATAN", ArgumentCheck::None, ArcTangent},
+    {"LN", ArgumentCheck::Positive, NaturalLogarithm},
+    {"LOG", ArgumentCheck::Positive, CommonLogarithm},
+};
+
+}  // namespace
+
+std::span<const FunctionInfo> Functions() { return kFunctions; }
+
+const FunctionInfo* FindFunction(std::string_view name) {
+  for (const FunctionInfo& function : kFunctions) {
+    if (function.name == name) return &function;
+  }
+  return nullptr;
+}
