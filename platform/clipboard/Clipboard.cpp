@@ -1,0 +1,103 @@
+#include "platform/clipboard/Clipboard.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+struct ClipboardState {
+  bool open = false;
+  HGLOBAL text = nullptr;
+  // Set by a change while open, so that the listener hears of each copy once, when it is complete.
+  bool changed = false;
+  std::array<bool, 3> fails{};
+  ClipboardListener listener;
+};
+
+ClipboardState& State() {
+  static ClipboardState state;
+  return state;
+}
+
+bool Fails(ClipboardCall call) { return State().fails[static_cast<std::size_t>(call)]; }
+
+void ReplaceText(HGLOBAL block) {
+  ClipboardState& state = State();
+  if (state.text != nullptr && state.text != block) FreeOwnedGlobal(state.text);
+  state.text = block;
+}
+
+}  // namespace
+
+BOOL OpenClipboard(HWND /*owner*/) {
+  ClipboardState& state = State();
+  if (state.open || Fails(ClipboardCall::Open)) return FALSE;
+  state.open = true;
+  state.changed = false;
+  return TRUE;
+}
+
+BOOL EmptyClipboard() {
+  ClipboardState& state = State();
+  if (!state.open || Fails(ClipboardCall::Empty)) return FALSE;
+  ReplaceText(nullptr);
+  state.changed = true;
+  return TRUE;
+}
+
+HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
+  ClipboardState& state = State();
+  if (!state.open || format != CF_TEXT || Fails(ClipboardCall::SetData)) return nullptr;
+  if (!SetGlobalOwner(block, BlockOwner::System)) return nullptr;
+  ReplaceText(block);
+  state.changed = true;
+  return block;
+}
+
+HGLOBAL GetClipboardData(UINT format) {
+  ClipboardState& state = State();
+  if (!state.open || format != CF_TEXT) return nullptr;
+  return state.text;
+}
+
+BOOL CloseClipboard() {
+  ClipboardState& state = State();
+  if (!state.open) return FALSE;
+  state.open = false;
+  // The listener runs after the clipboard is closed, so that it may read or even reopen it.
+  if (std::exchange(state.changed, false) && state.listener) state.listener(ClipboardText().value_or(""));
+  return TRUE;
+}
+
+void SetClipboardListener(ClipboardListener listener) { State().listener = std::move(listener); }
+
+std::optional<std::string> ClipboardText() {
+  HGLOBAL block = State().text;
+  const char* bytes = static_cast<const char*>(GlobalLock(block));
+  if (bytes == nullptr) return std::nullopt;
+  // A block filled to its end without a terminator still ends at the block's end.
+  std::string text(bytes, strnlen(bytes, GlobalSize(block)));
+  GlobalUnlock(block);
+  return text;
+}
+
+BOOL ReceiveDesktopClipboardText(const std::string& text) {
+  ClipboardState& state = State();
+  if (state.open) return FALSE;
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+  char* bytes = static_cast<char*>(GlobalLock(block));
+  if (bytes == nullptr) return FALSE;
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  SetGlobalOwner(block, BlockOwner::System);
+  ReplaceText(block);
+  return TRUE;
+}
+
+void SetClipboardCallFails(ClipboardCall call, bool fails) { State().fails[static_cast<std::size_t>(call)] = fails; }
+
+void ResetClipboard() {
+  ReplaceText(nullptr);
+  State() = ClipboardState{};
+}
