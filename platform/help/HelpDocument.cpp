@@ -71,7 +71,11 @@ void AppendText(HelpTopic& topic, std::string_view piece, bool lineStart) {
 }
 
 void FinishText(HelpTopic& topic) {
-  if (!topic.text.empty() && topic.text.back() != '\n') topic.text.push_back('\n');
+  // The last line ends with a line feed like the others, within the bound.
+  if (!topic.text.empty() && topic.text.back() != '\n') {
+    if (topic.text.size() == kLongestTopic) topic.text.pop_back();
+    topic.text.push_back('\n');
+  }
   while (topic.text.ends_with("\n\n")) topic.text.pop_back();
 }
 

@@ -30,6 +30,6 @@ inline constexpr const char* kHelpDocumentHeader = ":help 1";
 bool IsHelpDocument(const std::string& path);
 
 // The topic with number `context`; nothing when the file is not a help document, cannot be read
-// or has no such topic. A topic's text is cut at kLongestTopic bytes, whatever the file holds.
+// or has no such topic. A topic's text keeps at most kLongestTopic bytes, whatever the file holds.
 std::optional<HelpTopic> ReadHelpTopic(const std::string& path, DWORD context);
 inline constexpr std::size_t kLongestTopic = 256 * 1024;

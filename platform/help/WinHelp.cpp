@@ -1,5 +1,8 @@
 #include "platform/help/WinHelp.h"
 
+#include <climits>
+#include <cstdlib>
+
 #include "platform/profile/AsciiCase.h"
 #include "platform/profile/SettingsDirectory.h"
 
@@ -65,7 +68,10 @@ std::optional<std::string> FindHelpDocument(const std::string& helpFile) {
   if (name.empty()) return std::nullopt;
   for (const std::string& place : {directory, directory + "/../share/" + LowerCaseTitle(name)}) {
     std::string candidate = FindFileIgnoringCase(place, name);
-    if (IsHelpDocument(candidate)) return candidate;
+    if (!IsHelpDocument(candidate)) continue;
+    // The viewer shows where the text comes from: a path without "bin/../" in it.
+    char resolved[PATH_MAX];
+    return ::realpath(candidate.c_str(), resolved) != nullptr ? resolved : candidate;
   }
   return std::nullopt;
 }

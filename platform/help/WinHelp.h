@@ -33,5 +33,5 @@ BOOL WinHelp(HWND window, const char* helpFile, UINT command, DWORD data);
 // The help document that stands for `helpFile`: the file itself, or a file beside it whose name
 // differs only in case, or the installed form: the same name under ../share/<program> from the
 // file's directory, <program> being its title in lower case. Only a file of the help format
-// counts. Nothing when there is none.
+// counts. The path comes back with links and ".." resolved; nothing when there is none.
 std::optional<std::string> FindHelpDocument(const std::string& helpFile);

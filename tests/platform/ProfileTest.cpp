@@ -374,7 +374,7 @@ TEST_F(ProfileTest, AnUnwritableDirectoryFailsTheWrite) {
 }
 
 // The system profile's decimal separator: WIN.INI first, then the desktop's locale
-class SystemProfileTest : public ProfileTest {
+class ProfileSystemTest : public ProfileTest {
  protected:
   void SetUp() override {
     ProfileTest::SetUp();
@@ -403,7 +403,7 @@ class SystemProfileTest : public ProfileTest {
   }
 };
 
-TEST_F(SystemProfileTest, WinIniDecidesWhenItHasTheEntry) {
+TEST_F(ProfileSystemTest, WinIniDecidesWhenItHasTheEntry) {
   struct Case {
     const char* id;
     std::string winIni;
@@ -423,7 +423,7 @@ TEST_F(SystemProfileTest, WinIniDecidesWhenItHasTheEntry) {
   }
 }
 
-TEST_F(SystemProfileTest, WithoutWinIniTheLocaleGivesTheSeparator) {
+TEST_F(ProfileSystemTest, WithoutWinIniTheLocaleGivesTheSeparator) {
   EXPECT_EQ(DecimalSeparator(), ".");
   m_environment.Set("LC_NUMERIC", "xx_NOWHERE.UTF-8");
   EXPECT_EQ(DecimalSeparator(), ".") << "a locale that is not installed";
@@ -434,7 +434,7 @@ TEST_F(SystemProfileTest, WithoutWinIniTheLocaleGivesTheSeparator) {
   EXPECT_EQ(DecimalSeparator(), ".") << "WIN.INI wins over the locale";
 }
 
-TEST_F(SystemProfileTest, OtherEntriesComeFromWinIniOnly) {
+TEST_F(ProfileSystemTest, OtherEntriesComeFromWinIniOnly) {
   char buffer[16];
   EXPECT_EQ(GetProfileString("Intl", "sThousand", "none", buffer, sizeof buffer), 4);
   WriteSettings("[Windows]\nBeep=yes\n", "WIN.INI");
