@@ -14,6 +14,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/SettingsDirectory.h"
@@ -373,6 +376,25 @@ TEST_F(ProfileTest, AnUnwritableDirectoryFailsTheWrite) {
   EXPECT_EQ(ReadSettings(), "[Settings]\nOutput=1\n");
 }
 
+TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads any file";
+  WriteSettings("[Settings]\nOutput=1\n");
+  fs::permissions(SettingsFile(), fs::perms(0200));
+  EXPECT_EQ(GetPrivateProfileInt("Settings", "Output", 0, kIni), 0);
+  EXPECT_FALSE(WritePrivateProfileInt("Settings", "Goniometric", 2, kIni)) << "it would lose what it could not read";
+  fs::permissions(SettingsFile(), fs::perms(0600));
+  EXPECT_EQ(ReadSettings(), "[Settings]\nOutput=1\n");
+}
+
+// glibc's newlocale never frees the copy it makes of LOCPATH; that leak is not ours to report.
+class IgnoringLibraryLeaks {
+ public:
+#if defined(__SANITIZE_ADDRESS__)
+  IgnoringLibraryLeaks() { __lsan_disable(); }
+  ~IgnoringLibraryLeaks() { __lsan_enable(); }
+#endif
+};
+
 // The system profile's decimal separator: WIN.INI first, then the desktop's locale
 class ProfileSystemTest : public ProfileTest {
  protected:
@@ -428,6 +450,7 @@ TEST_F(ProfileSystemTest, WithoutWinIniTheLocaleGivesTheSeparator) {
   m_environment.Set("LC_NUMERIC", "xx_NOWHERE.UTF-8");
   EXPECT_EQ(DecimalSeparator(), ".") << "a locale that is not installed";
   if (!UseGermanLocale()) GTEST_SKIP() << "no German locale and no localedef to make one";
+  [[maybe_unused]] IgnoringLibraryLeaks ignoring;
   EXPECT_EQ(DecimalSeparator(), ",");
   EXPECT_STREQ(::setlocale(LC_NUMERIC, nullptr), "C") << "the process's own locale must stay";
   WriteSettings("[Intl]\nsDecimal=.\n", "WIN.INI");
