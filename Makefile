@@ -19,7 +19,7 @@ run: build
 
 test: build
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DRECKONER_FUZZ=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
+	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
 	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer >/dev/null
@@ -28,7 +28,7 @@ test: build
 
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
-	bash bench/compare-with-bc.sh $(BUILD)/tools/reckoner-calc
+	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
 
 clean:
 	rm -rf $(BUILD)

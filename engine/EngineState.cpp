@@ -7,8 +7,3 @@ ExprNode* CurrentTree = nullptr;
 std::uint8_t NestingDepth = 0;
 std::uint16_t ScanPosition = 0;
 bool OverflowFlag = false;
-
-char CurrentCharacter() {
-  if (ScanPosition < 1 || ScanPosition > kWorkTextSize) return '\0';
-  return WorkText[ScanPosition - 1];
-}

@@ -18,7 +18,9 @@ extern std::uint16_t ScanPosition;     // next character of WorkText to read, co
 extern bool OverflowFlag;              // a value met in the evaluation was not finite
 
 // The character at ScanPosition; the terminator once the scan has passed the end marker.
-char CurrentCharacter();
+inline char CurrentCharacter() {
+  return ScanPosition >= 1 && ScanPosition <= kWorkTextSize ? WorkText[ScanPosition - 1] : '\0';
+}
 
 // The engine's pi, 3.14159265359: the radians angle factor and the constant PI.
 inline constexpr double kEnginePi = 3.14159265359;

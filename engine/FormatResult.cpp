@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
 #include "engine/EngineState.h"
 #include "engine/NumberText.h"
@@ -10,16 +9,13 @@
 
 namespace {
 
-void CopyText(char* text, const std::string& source) { std::memcpy(text, source.c_str(), source.size() + 1); }
-
-// The fraction's trailing zeros go, and the point with them when no fraction digit remains.
-std::string ShortenScientific(std::string text) {
-  std::size_t e = text.rfind('e');
-  std::size_t keep = e;
-  while (keep > 0 && text[keep - 1] == '0') --keep;
-  if (keep > 0 && text[keep - 1] == '.') --keep;
-  text.erase(keep, e - keep);
-  return text;
+// The fraction's trailing zeros go before the exponent, and the point when no digit remains.
+void ShortenScientific(char* text) {
+  char* e = std::strrchr(text, 'e');
+  char* keep = e;
+  while (keep > text && keep[-1] == '0') --keep;
+  if (keep > text && keep[-1] == '.') --keep;
+  std::memmove(keep, e, std::strlen(e) + 1);
 }
 
 }  // namespace
@@ -41,11 +37,14 @@ void FormatResult(char* text, double value, std::int16_t outputMode) {
     }
     return;
   }
+  char number[kNumberTextSize];
   if (mode == OutputMode::Scientific) {
-    CopyText(text, ShortenScientific(ScientificNumberText(value)));
-    return;
+    ScientificNumberText(number, value);
+    ShortenScientific(number);
+  } else {
+    GeneralNumberText(number, value);
   }
-  CopyText(text, GeneralNumberText(value));
+  std::memcpy(text, number, std::strlen(number) + 1);
 }
 
 void FormatHex(char* text, std::int32_t n) {
