@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
   clang libclang-rt-14-dev
-  bc locales tmux
+  bc time locales tmux
 )
 
 missing=()
