@@ -69,8 +69,13 @@ def main():
         ours_small, _ = generate(directory, small)
         ours, theirs = generate(directory, lines)
 
-        calc_small = statistics.median(timed([calc, "-f", ours_small]) for _ in range(5))
-        calc_time = statistics.median(timed([calc, "-f", ours]) for _ in range(3))
+        # Interleaved, so that a passing load on the shared machine weighs on both sizes alike.
+        small_runs, large_runs = [], []
+        for _ in range(5):
+            small_runs.append(timed([calc, "-f", ours_small]))
+            large_runs.append(timed([calc, "-f", ours]))
+        calc_small = statistics.median(small_runs)
+        calc_time = statistics.median(large_runs)
         bc_time = timed(["bc", "-l", "-q", theirs])
 
         memory_small = peak_memory([calc, "-f", ours_small])
@@ -79,11 +84,12 @@ def main():
         startup = statistics.median(timed([calc, "1+1"]) for _ in range(51))
 
     print(f"lines                      {lines:>12,}")
-    print(f"reckoner-calc              {lines / calc_time:>12,.0f} lines/s   (median of 3: {calc_time:.3f} s)")
+    print(f"reckoner-calc              {lines / calc_time:>12,.0f} lines/s   (median of 5: {calc_time:.3f} s)")
     print(f"bc -l, scale=20            {lines / bc_time:>12,.0f} lines/s   ({bc_time:.3f} s)")
     print(f"ratio                      {bc_time / calc_time:>12.1f} x")
-    print(f"time for {small:,} lines   {calc_small:>10.3f} s; for {lines:,}: {calc_time:.3f} s "
-          f"(ratio {calc_time / calc_small:.2f} for {lines / small:.0f} times the lines)")
+    print(f"time per line              {calc_small / small * 1e6:>10.2f} us for {small:,} lines, "
+          f"{calc_time / lines * 1e6:.2f} us for {lines:,} (ratio of the times {calc_time / calc_small:.2f} "
+          f"for {lines / small:.0f} times the lines)")
     print(f"peak memory                {memory_small / 1024:>10.2f} MiB for {small:,} lines, "
           f"{memory_large / 1024:.2f} MiB for {lines:,}")
     print(f"start-up (1+1)             {startup * 1000:>10.2f} ms (median of 51)")
