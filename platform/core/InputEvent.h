@@ -1,0 +1,58 @@
+#pragma once
+
+#include <variant>
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Types.h"
+
+namespace platform {
+
+// What a front end feeds in: one event per thing the user did. Points are in screen coordinates.
+
+struct KeyPress {
+  UINT virtualKey = 0;
+  char character = 0;  // what the key types with the modifiers held now; 0 for none
+};
+
+struct KeyRelease {
+  UINT virtualKey = 0;
+};
+
+// Text that arrives without a key of its own, from an input method say.
+struct CharacterInput {
+  char character = 0;
+};
+
+enum class MouseButton { Left, Right };
+enum class ClickCount { Single, Double };
+
+struct MousePress {
+  MouseButton button = MouseButton::Left;
+  POINT point;
+  ClickCount count = ClickCount::Single;
+};
+
+struct MouseRelease {
+  MouseButton button = MouseButton::Left;
+  POINT point;
+};
+
+struct MouseMove {
+  POINT point;
+};
+
+struct MouseWheel {
+  POINT point;
+  int notches = 0;  // positive away from the user
+};
+
+// A button of the window frame that the front end draws (close, minimize, restore): an SC_ command
+// for the active window.
+struct FrameCommand {
+  UINT command = 0;
+};
+
+using InputEvent =
+    std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel, FrameCommand>;
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#include "platform/core/ModalLoop.h"
+
+#include "platform/core/MessageFilter.h"
+#include "platform/core/WindowSystem.h"
+
+namespace platform {
+
+int ModalLoop::Run() {
+  WindowSystem& system = WindowSystem::the();
+  while (!m_result) {
+    if (!CanContinue()) break;
+    std::optional<MSG> message = system.NextMessage();
+    if (!message) break;
+    if (CallMsgFilter(&*message, m_filterCode)) continue;
+    if (HandleModalMessage(*message)) continue;
+    system.Translate(*message);
+    system.Dispatch(*message);
+  }
+  return m_result.value_or(-1);
+}
+
+void ModalLoop::End(int result) {
+  if (!m_result) m_result = result;
+}
+
+}  // namespace platform

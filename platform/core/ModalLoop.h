@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Messages.h"
+
+namespace platform {
+
+// A nested message loop that runs until End is called: the loop of a modal dialog, of a message
+// box or of a menu. Each message it takes goes first to the message-filter hook, then to the
+// loop's own handling (the dialog manager, the menu's keys), then is translated and dispatched.
+// When the input ends the loop ends with -1.
+class ModalLoop {
+ public:
+  explicit ModalLoop(int filterCode) : m_filterCode(filterCode) {}
+  virtual ~ModalLoop() = default;
+  ModalLoop(const ModalLoop&) = delete;
+  ModalLoop& operator=(const ModalLoop&) = delete;
+
+  int Run();
+  void End(int result);
+  bool HasEnded() const { return m_result.has_value(); }
+
+ protected:
+  // TRUE when the loop's own handling took the message, which then is neither translated nor
+  // dispatched.
+  virtual bool HandleModalMessage(MSG&) { return false; }
+  // Asked before each message: FALSE ends the loop with -1 (its window is gone, say).
+  virtual bool CanContinue() const { return true; }
+
+ private:
+  int m_filterCode;
+  std::optional<int> m_result;
+};
+
+}  // namespace platform

@@ -1,0 +1,192 @@
+#include "platform/core/ScriptedInput.h"
+
+#include "platform/controls/ControlMessages.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/core/WindowApi.h"
+#include "platform/core/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+constexpr struct {
+  Modifiers modifier;
+  UINT key;
+} kModifierKeys[] = {{Modifiers::Shift, VK_SHIFT}, {Modifiers::Control, VK_CONTROL}, {Modifiers::Alt, VK_MENU}};
+
+UINT KeyForCharacter(char character) {
+  if (character >= 'a' && character <= 'z') return static_cast<UINT>(character - 'a' + 'A');
+  if ((character >= 'A' && character <= 'Z') || (character >= '0' && character <= '9'))
+    return static_cast<UINT>(character);
+  switch (character) {
+    case ' ':
+      return VK_SPACE;
+    case '\n':
+      return VK_RETURN;
+    case '\t':
+      return VK_TAB;
+    case '\b':
+      return VK_BACK;
+    default:
+      return VK_PUNCTUATION;
+  }
+}
+
+// The modifiers pressed around `events`, released in the opposite order.
+std::vector<InputEvent> WithModifiers(Modifiers modifiers, std::vector<InputEvent> events) {
+  std::vector<InputEvent> wrapped;
+  for (const auto& [modifier, key] : kModifierKeys) {
+    if (HasModifier(modifiers, modifier)) wrapped.push_back(KeyPress{key, 0});
+  }
+  wrapped.insert(wrapped.end(), events.begin(), events.end());
+  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
+    if (HasModifier(modifiers, it->modifier)) wrapped.push_back(KeyRelease{it->key});
+  }
+  return wrapped;
+}
+
+HWND FindControl(HWND parent, int id) {
+  Window* window = WindowSystem::the().Find(parent);
+  if (!window) return 0;
+  for (HWND child : window->Children()) {
+    if (WindowSystem::the().Find(child)->Id() == id) return child;
+  }
+  for (HWND child : window->Children()) {
+    if (HWND found = FindControl(child, id)) return found;
+  }
+  return 0;
+}
+
+std::optional<POINT> ControlCenter(int id) {
+  HWND control = FindControl(WindowSystem::the().Active(), id);
+  if (control == 0) return std::nullopt;
+  RECT rect = WindowSystem::the().ScreenRect(control);
+  return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+std::optional<POINT> ItemCenter(int id, int index) {
+  HWND control = FindControl(WindowSystem::the().Active(), id);
+  if (control == 0) return std::nullopt;
+  UINT message = WindowSystem::the().Find(control)->Kind() == WindowKind::ComboBox ? CB_GETITEMRECT : LB_GETITEMRECT;
+  RECT item;
+  if (SendMessage(control, message, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item)) < 0)
+    return std::nullopt;
+  POINT center{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+  ClientToScreen(control, &center);
+  return center;
+}
+
+std::vector<InputEvent> Clicks(std::optional<POINT> point, MouseButton button, int count, Modifiers modifiers) {
+  if (!point) return {};
+  std::vector<InputEvent> events;
+  for (int click = 0; click < count; ++click) {
+    events.push_back(MousePress{button, *point, click == 0 ? ClickCount::Single : ClickCount::Double});
+    events.push_back(MouseRelease{button, *point});
+  }
+  return WithModifiers(modifiers, std::move(events));
+}
+
+}  // namespace
+
+char CharacterForKey(UINT virtualKey, Modifiers modifiers) {
+  bool shift = HasModifier(modifiers, Modifiers::Shift);
+  bool control = HasModifier(modifiers, Modifiers::Control);
+  if (virtualKey >= 'A' && virtualKey <= 'Z') {
+    if (control) return static_cast<char>(virtualKey - 'A' + 1);
+    return static_cast<char>(shift ? virtualKey : virtualKey - 'A' + 'a');
+  }
+  if (virtualKey >= '0' && virtualKey <= '9') return control ? 0 : static_cast<char>(virtualKey);
+  switch (virtualKey) {
+    case VK_SPACE:
+      return ' ';
+    case VK_RETURN:
+      return '\r';
+    case VK_BACK:
+      return control ? '\x7F' : '\b';
+    case VK_TAB:
+      return '\t';
+    case VK_ESCAPE:
+      return '\x1B';
+    default:
+      return 0;
+  }
+}
+
+ScriptedInput& ScriptedInput::Add(std::vector<InputEvent> events) {
+  m_steps.push_back({std::move(events), {}, {}});
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::AddLookup(std::function<std::vector<InputEvent>()> lookup) {
+  m_steps.push_back({{}, {}, std::move(lookup)});
+  return *this;
+}
+
+ScriptedInput& ScriptedInput::Type(std::string_view text) {
+  std::vector<InputEvent> events;
+  for (char character : text) {
+    UINT key = KeyForCharacter(character);
+    events.push_back(KeyPress{key, character == '\n' ? '\r' : character});
+    events.push_back(KeyRelease{key});
+  }
+  return Add(std::move(events));
+}
+
+ScriptedInput& ScriptedInput::Press(UINT virtualKey, Modifiers modifiers) {
+  return Add(WithModifiers(
+      modifiers, {KeyPress{virtualKey, CharacterForKey(virtualKey, modifiers)}, KeyRelease{virtualKey}}));
+}
+
+ScriptedInput& ScriptedInput::KeyDown(UINT virtualKey) { return Add({KeyPress{virtualKey, 0}}); }
+
+ScriptedInput& ScriptedInput::KeyUp(UINT virtualKey) { return Add({KeyRelease{virtualKey}}); }
+
+ScriptedInput& ScriptedInput::Click(int controlId, Modifiers modifiers) {
+  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 1, modifiers); });
+}
+
+ScriptedInput& ScriptedInput::DoubleClick(int controlId) {
+  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 2, Modifiers::None); });
+}
+
+ScriptedInput& ScriptedInput::RightClick(int controlId) {
+  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Right, 1, Modifiers::None); });
+}
+
+ScriptedInput& ScriptedInput::ClickItem(int controlId, int index, Modifiers modifiers) {
+  return AddLookup([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 1, modifiers); });
+}
+
+ScriptedInput& ScriptedInput::DoubleClickItem(int controlId, int index) {
+  return AddLookup([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 2, Modifiers::None); });
+}
+
+ScriptedInput& ScriptedInput::Wheel(int controlId, int notches) {
+  return AddLookup([=]() -> std::vector<InputEvent> {
+    auto point = ControlCenter(controlId);
+    if (!point) return {};
+    return {MouseWheel{*point, notches}};
+  });
+}
+
+ScriptedInput& ScriptedInput::Event(const InputEvent& event) { return Add({event}); }
+
+ScriptedInput& ScriptedInput::Then(std::function<void()> action) {
+  m_steps.push_back({{}, std::move(action), {}});
+  return *this;
+}
+
+std::optional<InputEvent> ScriptedInput::NextEvent() {
+  while (m_pending.empty()) {
+    if (m_steps.empty()) return std::nullopt;
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    if (step.action) step.action();
+    if (step.lookup) step.events = step.lookup();
+    m_pending.insert(m_pending.end(), step.events.begin(), step.events.end());
+  }
+  InputEvent event = m_pending.front();
+  m_pending.pop_front();
+  return event;
+}
+
+}  // namespace platform

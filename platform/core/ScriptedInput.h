@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/InputSource.h"
+
+namespace platform {
+
+enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
+constexpr Modifiers operator|(Modifiers a, Modifiers b) {
+  return static_cast<Modifiers>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
+}
+constexpr bool HasModifier(Modifiers set, Modifiers modifier) {
+  return (static_cast<unsigned>(set) & static_cast<unsigned>(modifier)) != 0;
+}
+
+// The character a key of the main keyboard types with the given modifiers held, as a keyboard
+// with the US layout and without Caps Lock types it; 0 for none.
+char CharacterForKey(UINT virtualKey, Modifiers modifiers);
+
+// Input written in advance, as a user would give it: "type 2*SIN(30), press Enter, check the
+// results list, press Escape". Controls are named by their id in the active window, and their
+// position is looked up when the script reaches them, so a script can be written before the
+// dialog exists. When the script runs out, the input ends.
+class ScriptedInput final : public InputSource {
+ public:
+  // Each character as a key press and release; capitals without Shift.
+  ScriptedInput& Type(std::string_view text);
+  // One key pressed and released while the modifiers are held.
+  ScriptedInput& Press(UINT virtualKey, Modifiers modifiers = Modifiers::None);
+  ScriptedInput& KeyDown(UINT virtualKey);
+  ScriptedInput& KeyUp(UINT virtualKey);
+
+  // At the middle of the control.
+  ScriptedInput& Click(int controlId, Modifiers modifiers = Modifiers::None);
+  ScriptedInput& DoubleClick(int controlId);
+  ScriptedInput& RightClick(int controlId);
+  // At the middle of an item of a list box, or of a combo box's dropped list.
+  ScriptedInput& ClickItem(int controlId, int index, Modifiers modifiers = Modifiers::None);
+  ScriptedInput& DoubleClickItem(int controlId, int index);
+  ScriptedInput& Wheel(int controlId, int notches);
+  ScriptedInput& Event(const InputEvent& event);
+
+  // Runs once everything before it has been handled, and every window painted.
+  ScriptedInput& Then(std::function<void()> action);
+
+  std::optional<InputEvent> NextEvent() override;
+  bool IsFinished() const { return m_steps.empty(); }
+
+ private:
+  struct Step {
+    std::vector<InputEvent> events;
+    std::function<void()> action;
+    std::function<std::vector<InputEvent>()> lookup;
+  };
+  ScriptedInput& Add(std::vector<InputEvent> events);
+  ScriptedInput& AddLookup(std::function<std::vector<InputEvent>()> lookup);
+
+  std::deque<Step> m_steps;
+  std::deque<InputEvent> m_pending;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+#include "platform/core/Window.h"
+
+#include <algorithm>
+
+namespace platform {
+
+Window::Window(HWND handle, WindowCreation creation)
+    : m_handle(handle),
+      m_parent(creation.parent),
+      m_owner(creation.owner),
+      m_id(creation.id),
+      m_style(creation.style),
+      m_text(std::move(creation.text)),
+      m_frame(creation.frame),
+      m_behavior(std::move(creation.behavior)),
+      m_font(std::move(creation.font)) {}
+
+void Window::RemoveChild(HWND child) { std::erase(m_children, child); }
+
+}  // namespace platform

@@ -1,0 +1,289 @@
+#include "platform/core/WindowSystem.h"
+
+#include <algorithm>
+
+#include "platform/core/InputRouter.h"
+#include "platform/core/Styles.h"
+
+namespace platform {
+namespace {
+
+// Handles are never reused, not even after Reset: a stale handle names no window.
+HWND g_lastHandle = 0;
+
+// A chain of messages that sends itself deeper than this ends instead of overflowing the stack.
+constexpr int kMaxSendDepth = 256;
+// A full queue refuses new messages; only a program that posts without end fills it.
+constexpr std::size_t kMaxQueuedMessages = 65536;
+
+const CellTextMeasurer g_cellMeasurer;
+
+}  // namespace
+
+WindowSystem::WindowSystem() : m_measurer(&g_cellMeasurer) {}
+
+RECT WindowSystem::NonClientInsets(DWORD style, bool topLevel) const {
+  RECT insets;
+  if (topLevel) {
+    if (style & (WS_CAPTION | DS_MODALFRAME))
+      insets = {m_metrics.dialogFrame.cx, m_metrics.dialogFrame.cy, m_metrics.dialogFrame.cx, m_metrics.dialogFrame.cy};
+    if ((style & WS_CAPTION) == WS_CAPTION) insets.top += m_metrics.captionHeight;
+  } else if ((style & WS_BORDER) == WS_BORDER) {
+    insets = {m_metrics.border.cx, m_metrics.border.cy, m_metrics.border.cx, m_metrics.border.cy};
+  }
+  return insets;
+}
+
+WindowSystem& WindowSystem::the() {
+  static WindowSystem system;
+  return system;
+}
+
+void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measurer) {
+  m_inputSource = nullptr;
+  std::vector<HWND> topLevel = m_topLevel;
+  for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it) Destroy(*it);
+  m_queue.clear();
+  m_invalid.clear();
+  m_focus = m_active = m_capture = 0;
+  m_keyboard.Clear();
+  m_cursor = {};
+  m_colors = {};
+  m_metrics = metrics;
+  m_measurer = measurer ? measurer : &g_cellMeasurer;
+  m_inputClosed = false;
+}
+
+HWND WindowSystem::Create(WindowCreation creation) {
+  if (!creation.behavior) return 0;
+  if (creation.parent != 0 && !Find(creation.parent)) return 0;
+  HWND handle = ++g_lastHandle;
+  HWND parent = creation.parent;
+  m_windows.emplace(handle, std::make_unique<Window>(handle, std::move(creation)));
+  if (parent != 0)
+    Find(parent)->AddChild(handle);
+  else
+    m_topLevel.push_back(handle);
+  Invalidate(handle);
+  return handle;
+}
+
+void WindowSystem::Destroy(HWND handle) {
+  Window* window = Find(handle);
+  if (!window || window->IsDestroying()) return;
+  window->MarkDestroying();
+  for (HWND other : std::vector<HWND>(m_topLevel)) {
+    if (Window* owned = Find(other); owned && owned->Owner() == handle) Destroy(other);
+  }
+  if (m_focus != 0 && (m_focus == handle || IsDescendant(handle, m_focus))) m_focus = 0;
+  if (m_capture != 0 && (m_capture == handle || IsDescendant(handle, m_capture))) m_capture = 0;
+  if (m_active == handle) m_active = 0;
+  Send(handle, WM_DESTROY, 0, 0);
+  for (HWND child : std::vector<HWND>(Find(handle)->Children())) Destroy(child);
+  Send(handle, WM_NCDESTROY, 0, 0);
+  Forget(handle);
+  for (const auto& observer : m_destroyObservers) observer(handle);
+}
+
+void WindowSystem::Forget(HWND handle) {
+  auto entry = m_windows.find(handle);
+  Window& window = *entry->second;
+  if (window.Parent() != 0) {
+    if (Window* parent = Find(window.Parent())) parent->RemoveChild(handle);
+  } else {
+    std::erase(m_topLevel, handle);
+  }
+  std::erase_if(m_queue, [handle](const MSG& message) { return message.hwnd == handle; });
+  m_invalid.erase(handle);
+  if (window.IsInUse()) m_departed.emplace(handle, std::move(entry->second));
+  m_windows.erase(entry);
+}
+
+Window* WindowSystem::Find(HWND handle) const {
+  auto entry = m_windows.find(handle);
+  return entry == m_windows.end() ? nullptr : entry->second.get();
+}
+
+bool WindowSystem::IsDescendant(HWND ancestor, HWND handle) const {
+  for (Window* window = Find(handle); window && window->Parent() != 0; window = Find(window->Parent())) {
+    if (window->Parent() == ancestor) return true;
+  }
+  return false;
+}
+
+HWND WindowSystem::TopLevelOf(HWND handle) const {
+  Window* window = Find(handle);
+  while (window && window->Parent() != 0) window = Find(window->Parent());
+  return window ? window->Handle() : 0;
+}
+
+bool WindowSystem::IsVisible(HWND handle) const {
+  Window* window = Find(handle);
+  if (!window || !window->IsShown()) return false;
+  for (Window* ancestor = Find(window->Parent()); ancestor; ancestor = Find(ancestor->Parent())) {
+    if (!ancestor->IsShown() || ancestor->State() == WindowState::Minimized) return false;
+  }
+  return true;
+}
+
+bool WindowSystem::TakesInput(HWND handle) const {
+  Window* window = Find(handle);
+  if (!window) return false;
+  for (; window; window = Find(window->Parent())) {
+    if (!window->IsEnabled()) return false;
+  }
+  return true;
+}
+
+RECT WindowSystem::ClientRect(HWND handle) const {
+  Window* window = Find(handle);
+  if (!window) return {};
+  if (window->State() == WindowState::Minimized) return {0, 0, m_metrics.icon.cx, m_metrics.icon.cy};
+  RECT insets = NonClientInsets(window->Style(), window->Parent() == 0);
+  RECT frame = window->Frame();
+  return {0, 0, std::max(0, RectWidth(frame) - insets.left - insets.right),
+          std::max(0, RectHeight(frame) - insets.top - insets.bottom)};
+}
+
+RECT WindowSystem::ScreenRect(HWND handle) const {
+  Window* window = Find(handle);
+  if (!window) return {};
+  RECT frame = window->Frame();
+  if (window->State() == WindowState::Minimized)
+    return {frame.left, frame.top, frame.left + m_metrics.icon.cx, frame.top + m_metrics.icon.cy};
+  if (window->Parent() == 0) return frame;
+  POINT origin = ClientOrigin(window->Parent());
+  return OffsetRect(frame, origin.x, origin.y);
+}
+
+POINT WindowSystem::ClientOrigin(HWND handle) const {
+  Window* window = Find(handle);
+  if (!window) return {};
+  RECT screen = ScreenRect(handle);
+  if (window->State() == WindowState::Minimized) return {screen.left, screen.top};
+  RECT insets = NonClientInsets(window->Style(), window->Parent() == 0);
+  return {screen.left + insets.left, screen.top + insets.top};
+}
+
+HWND WindowSystem::WindowFromPoint(POINT point) const {
+  for (auto it = m_topLevel.rbegin(); it != m_topLevel.rend(); ++it) {
+    Window* window = Find(*it);
+    if (!window->IsShown() || !PtInRect(ScreenRect(*it), point)) continue;
+    HWND found = *it;
+    bool descended = window->State() == WindowState::Normal;
+    while (descended) {
+      descended = false;
+      for (HWND child : Find(found)->Children()) {
+        if (Find(child)->IsShown() && PtInRect(ScreenRect(child), point)) {
+          found = child;
+          descended = true;
+          break;
+        }
+      }
+    }
+    return found;
+  }
+  return 0;
+}
+
+LRESULT WindowSystem::Send(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = Find(handle);
+  if (!window || m_sendDepth >= kMaxSendDepth) return 0;
+  struct InUse {
+    WindowSystem& system;
+    Window& window;
+    InUse(WindowSystem& s, Window& w) : system(s), window(w) {
+      ++system.m_sendDepth;
+      window.Retain();
+    }
+    ~InUse() {
+      --system.m_sendDepth;
+      if (window.Release()) system.m_departed.erase(window.Handle());
+    }
+  } inUse(*this, *window);
+  return window->Procedure()(handle, message, wParam, lParam);
+}
+
+bool WindowSystem::Post(const MSG& message) {
+  Window* window = Find(message.hwnd);
+  if (!window || window->IsDestroying() || m_queue.size() >= kMaxQueuedMessages) return false;
+  m_queue.push_back(message);
+  return true;
+}
+
+void WindowSystem::PostNext(const MSG& message) {
+  if (Find(message.hwnd)) m_queue.push_front(message);
+}
+
+std::optional<MSG> WindowSystem::NextPaint() {
+  for (HWND handle : m_invalid) {
+    if (!IsVisible(handle)) continue;
+    // Handed out once per invalidation, so a paint that a filter swallows does not come back.
+    m_invalid.erase(handle);
+    return MSG{handle, WM_PAINT, 0, 0, m_eventNumber, m_cursor};
+  }
+  return std::nullopt;
+}
+
+std::optional<MSG> WindowSystem::NextMessage() {
+  for (;;) {
+    if (!m_queue.empty()) {
+      MSG message = m_queue.front();
+      m_queue.pop_front();
+      return message;
+    }
+    if (m_inputClosed) return std::nullopt;
+    if (auto paint = NextPaint()) return paint;
+    std::optional<InputEvent> event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
+    if (!event) {
+      m_inputClosed = true;
+      return std::nullopt;
+    }
+    DeliverInput(*this, *event);
+  }
+}
+
+bool WindowSystem::Translate(const MSG& message) {
+  if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  char character = KeyCharacter(message.lParam);
+  if (character == 0) return false;
+  UINT charMessage = message.message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+  PostNext({message.hwnd, charMessage, static_cast<BYTE>(character), message.lParam, message.time, message.pt});
+  return true;
+}
+
+LRESULT WindowSystem::Dispatch(const MSG& message) {
+  return Send(message.hwnd, message.message, message.wParam, message.lParam);
+}
+
+HWND WindowSystem::SetFocus(HWND handle) {
+  if (handle != 0) {
+    Window* window = Find(handle);
+    if (!window || window->IsDestroying() || !TakesInput(handle)) return 0;
+  }
+  HWND previous = m_focus;
+  if (previous == handle) return previous;
+  m_focus = handle;
+  if (handle != 0) SetActive(TopLevelOf(handle));
+  if (previous != 0) Send(previous, WM_KILLFOCUS, handle, 0);
+  // A window that lost the focus may have given it elsewhere; that choice stands.
+  if (handle != 0 && m_focus == handle) Send(handle, WM_SETFOCUS, previous, 0);
+  return previous;
+}
+
+void WindowSystem::SetActive(HWND handle) {
+  m_active = handle;
+  if (handle != 0 && Find(handle) && Find(handle)->Parent() == 0) {
+    std::erase(m_topLevel, handle);
+    m_topLevel.push_back(handle);
+  }
+}
+
+void WindowSystem::Invalidate(HWND handle) {
+  Window* window = Find(handle);
+  if (!window) return;
+  m_invalid.insert(handle);
+  for (HWND child : window->Children()) Invalidate(child);
+}
+
+}  // namespace platform

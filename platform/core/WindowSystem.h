@@ -1,0 +1,125 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/DeviceMetrics.h"
+#include "platform/core/InputSource.h"
+#include "platform/core/KeyboardState.h"
+#include "platform/core/Window.h"
+
+namespace platform {
+
+// The colours of every dialog and message box, set by the application.
+struct DialogColors {
+  COLORREF background = RGB(255, 255, 255);
+  COLORREF text = RGB(0, 0, 0);
+};
+
+// The one window system of the program: every window, the message queue, the focus, the keys
+// and the device that the front end describes. It is headless and deterministic: the same input
+// gives the same messages in the same order.
+class WindowSystem {
+ public:
+  static WindowSystem& the();
+
+  // Forgets every window, message and key and starts afresh on the front end's device. The
+  // measurer must outlive its use; nullptr measures in cells.
+  void Reset(const DeviceMetrics& metrics = {}, const TextMeasurer* measurer = nullptr);
+  const DeviceMetrics& Metrics() const { return m_metrics; }
+  const TextMeasurer& Measurer() const { return *m_measurer; }
+  void SetInputSource(InputSource* source) { m_inputSource = source; }
+
+  // The window tree.
+  HWND Create(WindowCreation creation);
+  void Destroy(HWND window);
+  Window* Find(HWND window) const;
+  // Bottom first: the last one is on top.
+  const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
+  bool IsDescendant(HWND ancestor, HWND window) const;
+  HWND TopLevelOf(HWND window) const;
+  // Shown, with every ancestor shown.
+  bool IsVisible(HWND window) const;
+  // Enabled, with every ancestor enabled: only such a window takes input.
+  bool TakesInput(HWND window) const;
+  // Called for each window that goes, after its WM_NCDESTROY.
+  void AddDestroyObserver(std::function<void(HWND)> observer) { m_destroyObservers.push_back(std::move(observer)); }
+
+  // Geometry, in device units.
+  // The thickness of the frame and caption on each side of a window with this style.
+  RECT NonClientInsets(DWORD style, bool topLevel) const;
+  RECT ClientRect(HWND window) const;  // from (0, 0)
+  POINT ClientOrigin(HWND window) const;  // on the screen
+  RECT ScreenRect(HWND window) const;
+  // The deepest shown window under a screen point, or 0.
+  HWND WindowFromPoint(POINT screenPoint) const;
+
+  // Messages.
+  LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // FALSE when the window is gone or the queue is full.
+  bool Post(const MSG& message);
+  // Next to be retrieved, before anything already queued.
+  void PostNext(const MSG& message);
+  // The next message for a modal loop: a queued message, else a paint, else whatever the next
+  // input event makes. Nothing once the input has ended and the queue is empty.
+  std::optional<MSG> NextMessage();
+  bool Translate(const MSG& message);
+  LRESULT Dispatch(const MSG& message);
+  bool IsInputClosed() const { return m_inputClosed; }
+
+  // Focus, activation and the mouse capture.
+  HWND Focus() const { return m_focus; }
+  HWND SetFocus(HWND window);
+  HWND Active() const { return m_active; }
+  void SetActive(HWND window);
+  HWND Capture() const { return m_capture; }
+  void SetCapture(HWND window) { m_capture = window; }
+
+  KeyboardState& Keyboard() { return m_keyboard; }
+  POINT CursorPosition() const { return m_cursor; }
+  void SetCursorPosition(POINT point) { m_cursor = point; }
+  // Counts input events; the time of the messages they make.
+  DWORD NextEventNumber() { return ++m_eventNumber; }
+
+  // Painting: an invalid shown window gets WM_PAINT once the queue is empty.
+  void Invalidate(HWND window);
+  void Validate(HWND window) { m_invalid.erase(window); }
+  bool IsInvalid(HWND window) const { return m_invalid.contains(window); }
+
+  DialogColors& Colors() { return m_colors; }
+
+ private:
+  WindowSystem();
+  void Forget(HWND window);
+  std::optional<MSG> NextPaint();
+
+  DeviceMetrics m_metrics;
+  const TextMeasurer* m_measurer;
+  InputSource* m_inputSource = nullptr;
+  bool m_inputClosed = false;
+
+  std::unordered_map<HWND, std::unique_ptr<Window>> m_windows;
+  // Destroyed while a message of theirs is still being handled.
+  std::unordered_map<HWND, std::unique_ptr<Window>> m_departed;
+  std::vector<HWND> m_topLevel;
+  std::vector<std::function<void(HWND)>> m_destroyObservers;
+
+  std::deque<MSG> m_queue;
+  std::set<HWND> m_invalid;
+  int m_sendDepth = 0;
+
+  HWND m_focus = 0;
+  HWND m_active = 0;
+  HWND m_capture = 0;
+  KeyboardState m_keyboard;
+  POINT m_cursor;
+  DWORD m_eventNumber = 0;
+  DialogColors m_colors;
+};
+
+}  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/core/WindowSystem.h"
+
+namespace platform {
+namespace {
+
+std::unordered_map<HDC, std::unique_ptr<DeviceContext>>& Contexts() {
+  static std::unordered_map<HDC, std::unique_ptr<DeviceContext>> contexts;
+  return contexts;
+}
+
+// Stands for "the window's own font" in SelectObject's answers.
+FontObject& WindowFont() {
+  static FontObject font{LOGFONT{}};
+  return font;
+}
+
+HDC Open(HWND window, DeviceContextUse use) {
+  if (!WindowSystem::the().Find(window)) return nullptr;
+  auto context = std::make_unique<DeviceContext>(window, use);
+  HDC handle = context.get();
+  Contexts().emplace(handle, std::move(context));
+  return handle;
+}
+
+}  // namespace
+
+DeviceContext* FindDeviceContext(HDC context) {
+  auto entry = Contexts().find(context);
+  return entry == Contexts().end() ? nullptr : entry->second.get();
+}
+
+FontDescription SelectedFontDescription(HDC context) {
+  DeviceContext* found = FindDeviceContext(context);
+  if (!found) return {};
+  Window* window = WindowSystem::the().Find(found->Window());
+  FontDescription base = window ? window->Font() : FontDescription{};
+  const FontObject* font = FindFont(found->SelectedFont());
+  return font ? font->Resolve(base) : base;
+}
+
+}  // namespace platform
+
+using platform::FindDeviceContext;
+using platform::WindowSystem;
+
+HDC GetDC(HWND window) { return platform::Open(window, platform::DeviceContextUse::Draw); }
+
+int ReleaseDC(HWND window, HDC context) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || found->Window() != window || found->Use() != platform::DeviceContextUse::Draw) return 0;
+  if (platform::Window* target = WindowSystem::the().Find(window)) target->AddToPicture(found->Drawings());
+  platform::Contexts().erase(context);
+  return 1;
+}
+
+HDC BeginPaint(HWND window, LPPAINTSTRUCT paint) {
+  if (!paint) return nullptr;
+  HDC context = platform::Open(window, platform::DeviceContextUse::Paint);
+  if (!context) return nullptr;
+  WindowSystem::the().Validate(window);
+  *paint = {context, TRUE, WindowSystem::the().ClientRect(window)};
+  return context;
+}
+
+BOOL EndPaint(HWND window, const PAINTSTRUCT* paint) {
+  if (!paint) return FALSE;
+  platform::DeviceContext* found = FindDeviceContext(paint->hdc);
+  if (!found || found->Window() != window || found->Use() != platform::DeviceContextUse::Paint) return FALSE;
+  if (platform::Window* target = WindowSystem::the().Find(window)) target->SetPicture(std::move(found->Drawings()));
+  platform::Contexts().erase(paint->hdc);
+  return TRUE;
+}
+
+int SetMapMode(HDC context, int mode) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || mode != MM_TEXT) return 0;
+  int previous = found->MapMode();
+  found->SetMapMode(mode);
+  return previous;
+}
+
+int GetDeviceCaps(HDC context, int index) {
+  if (!FindDeviceContext(context)) return 0;
+  const platform::DeviceMetrics& metrics = WindowSystem::the().Metrics();
+  switch (index) {
+    case LOGPIXELSX:
+      return metrics.logicalPixelsPerInch.cx;
+    case LOGPIXELSY:
+      return metrics.logicalPixelsPerInch.cy;
+    default:
+      return 0;
+  }
+}
+
+BOOL LPtoDP(HDC context, LPPOINT points, int count) {
+  // In MM_TEXT a logical unit is a device unit: nothing moves.
+  return FindDeviceContext(context) && (points || count == 0) ? TRUE : FALSE;
+}
+
+HFONT SelectObject(HDC context, HFONT font) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || !font) return nullptr;
+  bool windowFont = font == &platform::WindowFont();
+  if (!windowFont && !platform::FindFont(font)) return nullptr;
+  HFONT previous = found->SelectedFont() ? found->SelectedFont() : &platform::WindowFont();
+  found->SelectFont(windowFont ? nullptr : font);
+  return previous;
+}
+
+DWORD GetTextExtent(HDC context, LPCSTR text, int count) {
+  if (!FindDeviceContext(context) || !text || count < 0) return 0;
+  platform::FontDescription font = platform::SelectedFontDescription(context);
+  std::string_view measured(text, strnlen(text, static_cast<std::size_t>(count)));
+  const platform::TextMeasurer& measurer = WindowSystem::the().Measurer();
+  int width = std::clamp(measurer.TextWidth(font, measured), 0, 0xFFFF);
+  int height = std::clamp(measurer.LineHeight(font), 0, 0xFFFF);
+  return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height));
+}
+
+BOOL DrawIcon(HDC context, int x, int y, HICON icon) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || !icon) return FALSE;
+  found->Drawings().push_back(platform::IconDrawing{{x, y}, icon});
+  return TRUE;
+}
+
+BOOL DrawBitmap(HDC context, int x, int y, HBITMAP bitmap) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || !bitmap) return FALSE;
+  found->Drawings().push_back(platform::BitmapDrawing{{x, y}, bitmap});
+  return TRUE;
+}
+
+BOOL FillSolidRect(HDC context, LPCRECT rect, COLORREF color) {
+  platform::DeviceContext* found = FindDeviceContext(context);
+  if (!found || !rect) return FALSE;
+  found->Drawings().push_back(platform::FillDrawing{*rect, color});
+  return TRUE;
+}

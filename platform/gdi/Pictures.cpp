@@ -1,0 +1,16 @@
+#include "platform/gdi/Pictures.h"
+
+#include "platform/core/WindowSystem.h"
+
+HICON LoadIcon(UINT id) { return resources::FindIcon(id); }
+
+HBITMAP LoadBitmap(LPCSTR name) { return name ? resources::FindBitmap(name) : nullptr; }
+
+SIZE GetBitmapSize(HBITMAP bitmap) { return bitmap ? SIZE{bitmap->width, bitmap->height} : SIZE{}; }
+
+SIZE GetBitmapDeviceSize(HBITMAP bitmap) {
+  SIZE pixels = GetBitmapSize(bitmap);
+  SIZE scale = platform::WindowSystem::the().Metrics().bitmapPixelsPerUnit;
+  auto units = [](int size, int perUnit) { return perUnit > 0 ? (size + perUnit - 1) / perUnit : size; };
+  return {units(pixels.cx, scale.cx), units(pixels.cy, scale.cy)};
+}
