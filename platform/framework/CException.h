@@ -9,6 +9,9 @@ class CException {
 
 class CMemoryException : public CException {};
 
+// Thrown by data exchange once the user has been told what is wrong; UpdateData catches it.
+class CUserException : public CException {};
+
 class CFileException : public CException {
  public:
   enum Cause { none, generic, fileNotFound, accessDenied, endOfFile };

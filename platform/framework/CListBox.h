@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/framework/CWnd.h"
+
+// A list box control: its messages as members.
+class CListBox : public CWnd {
+ public:
+  int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
+  int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
+  int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
+  int AddString(LPCSTR text) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
+  int InsertString(int index, LPCSTR text) {
+    return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+  }
+  int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
+  void ResetContent() { SendMessage(LB_RESETCONTENT); }
+  int GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }
+  int GetText(int index, LPSTR buffer) const {
+    return static_cast<int>(SendMessage(LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer)));
+  }
+  void GetText(int index, CString& text) const;
+  DWORD GetItemData(int index) const { return static_cast<DWORD>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index))); }
+  int SetItemData(int index, DWORD data) {
+    return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
+  }
+  int GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }
+  int SetSel(int index, BOOL select = TRUE) {
+    return static_cast<int>(SendMessage(LB_SETSEL, select, static_cast<LPARAM>(index)));
+  }
+  int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
+  int GetSelItems(int room, int* indices) const {
+    return static_cast<int>(SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(room), reinterpret_cast<LPARAM>(indices)));
+  }
+  int SelItemRange(BOOL select, int first, int last) {
+    return static_cast<int>(
+        SendMessage(LB_SELITEMRANGE, select, MAKELONG(static_cast<WORD>(first), static_cast<WORD>(last))));
+  }
+  int GetHorizontalExtent() const { return static_cast<int>(SendMessage(LB_GETHORIZONTALEXTENT)); }
+  void SetHorizontalExtent(int extent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }
+  int GetCaretIndex() const { return static_cast<int>(SendMessage(LB_GETCARETINDEX)); }
+};
