@@ -1,0 +1,326 @@
+#include <functional>
+
+#include "platform/controls/ItemList.h"
+#include "platform/controls/ListBoxControl.h"
+#include "tests/platform/HeadlessDesktop.h"
+
+namespace test {
+namespace {
+
+using ListBoxTest = HeadlessDesktop;
+
+const platform::ListBoxControl& ListControl(HWND window) {
+  return *static_cast<platform::ListBoxControl*>(platform::WindowSystem::the().Find(window)->Behavior());
+}
+
+std::vector<int> Selected(HWND list) {
+  std::vector<int> indices(static_cast<std::size_t>(SendMessage(list, LB_GETSELCOUNT)));
+  SendMessage(list, LB_GETSELITEMS, indices.size(), reinterpret_cast<LPARAM>(indices.data()));
+  return indices;
+}
+
+std::vector<std::string> Letters(int count) {
+  std::vector<std::string> letters;
+  for (int index = 0; index < count; ++index) letters.push_back(std::string(1, static_cast<char>('a' + index)));
+  return letters;
+}
+
+// The results list of dialog 500 shows nine lines; it holds ten here, "a" to "j".
+class ResultsListTest : public HeadlessDesktop {
+ protected:
+  void SetUp() override {
+    HeadlessDesktop::SetUp();
+    script.Then([this] {
+      AddItems(List(), LB_ADDSTRING, Letters(10));
+      dialog.ClearCommands();
+    });
+  }
+  HWND List() const { return dialog.Item(kResults); }
+
+  RecordingDialog dialog;
+  ScriptedInput script;
+};
+
+// Extended selection with the mouse and the keyboard
+TEST_F(ResultsListTest, ClicksAndKeysSelectLikeAnExtendedSelectionList) {
+  using Steps = std::function<void(ScriptedInput&)>;
+  struct Row {
+    const char* id;
+    Steps steps;
+    std::vector<int> selected;
+    int caret;
+    int top;
+  };
+  const Modifiers shift = Modifiers::Shift;
+  const Modifiers ctrl = Modifiers::Control;
+  const Row rows[] = {
+      {"click", [](ScriptedInput& s) { s.ClickItem(kResults, 2); }, {2}, 2, 0},
+      {"click-replaces", [](ScriptedInput& s) { s.ClickItem(kResults, 2).ClickItem(kResults, 4); }, {4}, 4, 0},
+      {"shift-click", [=](ScriptedInput& s) { s.ClickItem(kResults, 2).ClickItem(kResults, 5, shift); }, {2, 3, 4, 5}, 5, 0},
+      {"shift-click-upwards", [=](ScriptedInput& s) { s.ClickItem(kResults, 5).ClickItem(kResults, 2, shift); },
+       {2, 3, 4, 5}, 2, 0},
+      {"shift-click-shrinks", [=](ScriptedInput& s) {
+         s.ClickItem(kResults, 2).ClickItem(kResults, 6, shift).ClickItem(kResults, 3, shift);
+       }, {2, 3}, 3, 0},
+      {"ctrl-click-adds", [=](ScriptedInput& s) { s.ClickItem(kResults, 1).ClickItem(kResults, 3, ctrl); }, {1, 3}, 3, 0},
+      {"ctrl-click-removes", [=](ScriptedInput& s) {
+         s.ClickItem(kResults, 1).ClickItem(kResults, 3, ctrl).ClickItem(kResults, 1, ctrl);
+       }, {3}, 1, 0},
+      {"shift-from-the-ctrl-anchor", [=](ScriptedInput& s) {
+         s.ClickItem(kResults, 1).ClickItem(kResults, 4, ctrl).ClickItem(kResults, 6, shift);
+       }, {4, 5, 6}, 6, 0},
+      {"first-key-takes-the-first-item", [](ScriptedInput& s) { s.Press('R', Modifiers::Alt).Press(VK_DOWN); }, {0}, 0, 0},
+      {"down", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_DOWN).Press(VK_DOWN); }, {2}, 2, 0},
+      {"up-stops-at-the-top", [](ScriptedInput& s) { s.ClickItem(kResults, 1).Press(VK_UP).Press(VK_UP); }, {0}, 0, 0},
+      {"shift-down", [=](ScriptedInput& s) { s.ClickItem(kResults, 1).Press(VK_DOWN, shift).Press(VK_DOWN, shift); },
+       {1, 2, 3}, 3, 0},
+      {"ctrl-down-moves-the-caret-only", [=](ScriptedInput& s) {
+         s.ClickItem(kResults, 1).Press(VK_DOWN, ctrl).Press(VK_DOWN, ctrl);
+       }, {1}, 3, 0},
+      {"ctrl-space-toggles", [=](ScriptedInput& s) {
+         s.ClickItem(kResults, 1).Press(VK_DOWN, ctrl).Press(VK_SPACE, ctrl);
+       }, {1, 2}, 2, 0},
+      {"end-scrolls-to-the-last", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_END); }, {9}, 9, 1},
+      {"home-scrolls-back", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_END).Press(VK_HOME); }, {0}, 0, 0},
+      {"shift-end", [=](ScriptedInput& s) { s.ClickItem(kResults, 7).Press(VK_END, shift); }, {7, 8, 9}, 9, 1},
+      {"page-down", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_NEXT); }, {9}, 9, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    TearDown();
+    SetUp();
+    std::vector<int> selected;
+    int caret = -2;
+    int top = -2;
+    row.steps(script);
+    script.Then([&] {
+      selected = Selected(List());
+      caret = static_cast<int>(SendMessage(List(), LB_GETCARETINDEX));
+      top = static_cast<int>(SendMessage(List(), LB_GETTOPINDEX));
+    });
+    dialog.Run(script);
+    EXPECT_EQ(selected, row.selected);
+    EXPECT_EQ(caret, row.caret);
+    EXPECT_EQ(top, row.top);
+  }
+}
+
+TEST_F(ResultsListTest, ClickingTellsTheParentAndDoubleClickingSaysSo) {
+  script.ClickItem(kResults, 1).DoubleClickItem(kResults, 3);
+  dialog.Run(script);
+  EXPECT_EQ(dialog.Notifications(kResults), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE,
+                                                               LBN_SELCHANGE, LBN_DBLCLK}));
+}
+
+TEST_F(ResultsListTest, ADoubleClickBelowTheItemsIsNoDoubleClickOfAnItem) {
+  script.Then([this] { SendMessage(List(), LB_RESETCONTENT); AddItems(List(), LB_ADDSTRING, {"only"}); })
+      .DoubleClickItem(kResults, 0)
+      .Then([this] { dialog.ClearCommands(); });
+  script.Then([this] {
+    RECT first;
+    SendMessage(List(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+    POINT below{first.left + 1, first.bottom + 2};
+    ClientToScreen(List(), &below);
+    script.Event(platform::MousePress{platform::MouseButton::Left, below});
+    script.Event(platform::MousePress{platform::MouseButton::Left, below, platform::ClickCount::Double});
+  });
+  dialog.Run(script);
+  EXPECT_EQ(dialog.Notifications(kResults), std::vector<WORD>{});
+}
+
+TEST_F(ResultsListTest, TheWheelScrollsThreeLinesANotch) {
+  std::vector<int> tops;
+  auto record = [&] { tops.push_back(static_cast<int>(SendMessage(List(), LB_GETTOPINDEX))); };
+  script.Then([this] { AddItems(List(), LB_ADDSTRING, Letters(10)); })
+      .Wheel(kResults, -1)
+      .Then(record)
+      .Wheel(kResults, -10)
+      .Then(record)
+      .Wheel(kResults, 2)
+      .Then(record);
+  dialog.Run(script);
+  EXPECT_EQ(tops, (std::vector<int>{3, 11, 5}));
+}
+
+// The list box messages
+TEST_F(ListBoxTest, ItemsKeepTheirTextAndDataInOrder) {
+  RecordingDialog dialog;
+  dialog.Create();
+  HWND list = dialog.Item(kResults);
+  EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("2+3 = 5")), 0);
+  EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(";note")), 1);
+  EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0);
+  EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 7, reinterpret_cast<LPARAM>("far")), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT), 3);
+  EXPECT_EQ(SendMessage(list, LB_SETITEMDATA, 1, 6), LB_OKAY);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 1), 6);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 2), 0);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 3), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_SETITEMDATA, 3, 1), LB_ERR);
+  char text[16];
+  EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 1), 7);
+  EXPECT_EQ(SendMessage(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(text)), 7);
+  EXPECT_STREQ(text, "2+3 = 5");
+  EXPECT_EQ(SendMessage(list, LB_GETTEXT, 5, reinterpret_cast<LPARAM>(text)), LB_ERR);
+  EXPECT_EQ(SendMessage(list, LB_DELETESTRING, 0), 2);
+  EXPECT_EQ(SendMessage(list, LB_GETITEMDATA, 0), 6);
+}
+
+TEST_F(ListBoxTest, SelectionMessagesSelectAndReportInAscendingOrder) {
+  RecordingDialog dialog;
+  dialog.Create();
+  HWND list = dialog.Item(kResults);
+  AddItems(list, LB_ADDSTRING, Letters(8));
+  SendMessage(list, LB_SETSEL, TRUE, 6);
+  SendMessage(list, LB_SETSEL, TRUE, 1);
+  EXPECT_EQ(Selected(list), (std::vector<int>{1, 6}));
+  int one = -1;
+  EXPECT_EQ(SendMessage(list, LB_GETSELITEMS, 1, reinterpret_cast<LPARAM>(&one)), 1);
+  EXPECT_EQ(one, 1);
+  SendMessage(list, LB_SETSEL, FALSE, -1);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT), 0);
+  SendMessage(list, LB_SELITEMRANGE, TRUE, MAKELONG(5, 2));
+  EXPECT_EQ(Selected(list), (std::vector<int>{2, 3, 4, 5}));
+  SendMessage(list, LB_SELITEMRANGE, TRUE, MAKELONG(0, 99));
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT), 8);
+  EXPECT_EQ(SendMessage(list, LB_GETSEL, 7), 1);
+  EXPECT_EQ(SendMessage(list, LB_SETSEL, TRUE, 8), LB_ERR);
+  SendMessage(list, LB_DELETESTRING, 3);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT), 7);
+  SendMessage(list, LB_RESETCONTENT);
+  EXPECT_EQ(SendMessage(list, LB_GETCOUNT), 0);
+  EXPECT_EQ(SendMessage(list, LB_GETSELCOUNT), 0);
+}
+
+TEST_F(ListBoxTest, TheTopIndexIsLimitedToTheScrollRange) {
+  struct Row {
+    const char* id;
+    int items;
+    int requested;
+    LRESULT answer;
+    int top;
+  };
+  const Row rows[] = {
+      {"all-lines-fit", 3, 1, LB_OKAY, 0},
+      {"within-the-range", 20, 5, LB_OKAY, 5},
+      {"beyond-the-range", 20, 15, LB_OKAY, 11},
+      {"last-line", 20, 19, LB_OKAY, 11},
+      {"no-such-line", 20, 20, LB_ERR, 0},
+      {"negative", 20, -1, LB_ERR, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    platform::WindowSystem::the().Reset();
+    RecordingDialog dialog;
+    dialog.Create();
+    HWND list = dialog.Item(kResults);
+    AddItems(list, LB_ADDSTRING, Letters(row.items));
+    EXPECT_EQ(SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(row.requested)), row.answer);
+    EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX), row.top);
+  }
+}
+
+TEST_F(ListBoxTest, ResetContentForgetsTheLinesButNotTheHorizontalExtent) {
+  RecordingDialog dialog;
+  dialog.Create();
+  HWND list = dialog.Item(kResults);
+  AddItems(list, LB_ADDSTRING, Letters(20));
+  SendMessage(list, LB_SETTOPINDEX, 10);
+  SendMessage(list, LB_SETHORIZONTALEXTENT, 90);
+  SendMessage(list, LB_RESETCONTENT);
+  EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX), 0);
+  EXPECT_EQ(SendMessage(list, LB_GETHORIZONTALEXTENT), 90);
+  EXPECT_EQ(SendMessage(list, LB_GETCARETINDEX), -1);
+}
+
+// Horizontal scrolling over the horizontal extent
+TEST_F(ResultsListTest, AWideExtentShowsTheHorizontalBarAndScrollsSideways) {
+  std::vector<int> offsets;
+  int rowsWithBar = 0;
+  auto record = [&] { offsets.push_back(ListControl(List()).HorizontalOffset()); };
+  script.Then([this] { SendMessage(List(), LB_SETHORIZONTALEXTENT, 80); })
+      .Then([&] {
+        EXPECT_EQ(SendMessage(List(), LB_GETHORIZONTALEXTENT), 80);
+        rowsWithBar = ListControl(List()).Layout(*platform::WindowSystem::the().Find(List())).rows;
+      })
+      .ClickItem(kResults, 0)
+      .Press(VK_RIGHT)
+      .Press(VK_RIGHT)
+      .Then(record)
+      .Press(VK_LEFT)
+      .Then(record)
+      .Then([this] { SendMessage(List(), LB_SETHORIZONTALEXTENT, 500); })
+      .Press(VK_END);
+  for (int step = 0; step < 40; ++step) script.Press(VK_RIGHT);
+  script.Then(record).Then([this] { SendMessage(List(), LB_SETHORIZONTALEXTENT, 10); }).Then(record);
+  dialog.Run(script);
+  // Nine lines less the bar's row; the vertical bar takes a column of the list's fifty.
+  EXPECT_EQ(rowsWithBar, 8);
+  EXPECT_EQ(offsets, (std::vector<int>{2, 1, 41, 0}));
+}
+
+TEST_F(ResultsListTest, ClickingTheScrollBarsScrolls) {
+  std::vector<int> tops;
+  std::vector<int> offsets;
+  script.Then([this] { SendMessage(List(), LB_SETHORIZONTALEXTENT, 80); }).Then([&] {
+    platform::ListBoxLayout layout = ListControl(List()).Layout(*platform::WindowSystem::the().Find(List()));
+    auto click = [&](POINT point) {
+      ClientToScreen(List(), &point);
+      script.Event(platform::MousePress{platform::MouseButton::Left, point});
+      script.Event(platform::MouseRelease{platform::MouseButton::Left, point});
+      script.Then([&] {
+        tops.push_back(static_cast<int>(SendMessage(List(), LB_GETTOPINDEX)));
+        offsets.push_back(ListControl(List()).HorizontalOffset());
+      });
+    };
+    const RECT& vertical = layout.verticalBar;
+    const RECT& horizontal = layout.horizontalBar;
+    click({vertical.left, vertical.bottom - 1});  // the down arrow
+    click({vertical.left, vertical.top});         // the up arrow
+    click({horizontal.right - 1, horizontal.top});  // the right arrow
+    click({horizontal.right - 3, horizontal.top});  // the track right of the middle: a page
+  });
+  dialog.Run(script);
+  EXPECT_EQ(tops, (std::vector<int>{1, 0, 0, 0}));
+  EXPECT_EQ(offsets, (std::vector<int>{0, 0, 1, 31}));
+}
+
+// A list box without extended selection
+const resources::ControlTemplate kSingleControls[] = {
+    {resources::ControlClass::ListBox, 10, "", 0, 0, 40, 40, WS_CHILD | WS_VISIBLE | WS_TABSTOP | LBS_NOTIFY},
+};
+const resources::DialogTemplate kSingle{WS_POPUP, 0, 0, 40, 40, "", 8, "", kSingleControls};
+
+TEST_F(ListBoxTest, ASingleSelectionListKeepsOneItemSelected) {
+  RecordingDialog dialog;
+  std::vector<LRESULT> current;
+  ScriptedInput script;
+  script.Then([&] { AddItems(dialog.Item(10), LB_ADDSTRING, Letters(4)); })
+      .ClickItem(10, 1)
+      .ClickItem(10, 3, Modifiers::Control)
+      .Then([&] { current.push_back(SendMessage(dialog.Item(10), LB_GETCURSEL)); })
+      .Press(VK_UP)
+      .Then([&] {
+        current.push_back(SendMessage(dialog.Item(10), LB_GETCURSEL));
+        current.push_back(SendMessage(dialog.Item(10), LB_SETSEL, TRUE, 0));
+        current.push_back(SendMessage(dialog.Item(10), LB_SETCURSEL, 0));
+        current.push_back(SendMessage(dialog.Item(10), LB_GETSEL, 2));
+      });
+  dialog.Run(script, kSingle);
+  EXPECT_EQ(current, (std::vector<LRESULT>{3, 2, LB_ERR, 0, 0}));
+}
+
+// A full list refuses items
+TEST_F(ListBoxTest, AFullListRefusesItemsAndKeepsTheOthers) {
+  platform::ItemList items(2);
+  EXPECT_EQ(items.Append("a"), 0);
+  EXPECT_EQ(items.Insert(0, "b"), 0);
+  EXPECT_EQ(items.Append("c"), std::nullopt);
+  EXPECT_EQ(items.Insert(0, "d"), std::nullopt);
+  EXPECT_EQ(items.Count(), 2);
+  EXPECT_EQ(items[0].text, "b");
+  EXPECT_EQ(items[1].text, "a");
+}
+
+}  // namespace
+}  // namespace test
