@@ -52,7 +52,11 @@ struct FrameCommand {
   UINT command = 0;
 };
 
-using InputEvent =
-    std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel, FrameCommand>;
+// Nothing happened: the modal loops look at their state again before they wait for more. A
+// script sends it after each of its checks, which may have ended a dialog.
+struct Wakeup {};
+
+using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel,
+                                FrameCommand, Wakeup>;
 
 }  // namespace platform

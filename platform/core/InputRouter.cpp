@@ -61,6 +61,8 @@ class Router {
 
   void operator()(const FrameCommand& command) { Post(m_system.Active(), WM_SYSCOMMAND, command.command, 0); }
 
+  void operator()(const Wakeup&) {}
+
  private:
   void PostToKeyboardTarget(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND target = KeyboardTarget(m_system);

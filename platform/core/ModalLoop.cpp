@@ -9,7 +9,7 @@ int ModalLoop::Run() {
   WindowSystem& system = WindowSystem::the();
   while (!m_result) {
     if (!CanContinue()) break;
-    std::optional<MSG> message = system.NextMessage();
+    std::optional<MSG> message = system.NextMessage([this] { return !m_result && CanContinue(); });
     if (!message) break;
     if (CallMsgFilter(&*message, m_filterCode)) continue;
     if (HandleModalMessage(*message)) continue;

@@ -180,7 +180,10 @@ std::optional<InputEvent> ScriptedInput::NextEvent() {
     if (m_steps.empty()) return std::nullopt;
     Step step = std::move(m_steps.front());
     m_steps.pop_front();
-    if (step.action) step.action();
+    if (step.action) {
+      step.action();
+      return Wakeup{};
+    }
     if (step.lookup) step.events = step.lookup();
     m_pending.insert(m_pending.end(), step.events.begin(), step.events.end());
   }

@@ -225,7 +225,7 @@ std::optional<MSG> WindowSystem::NextPaint() {
   return std::nullopt;
 }
 
-std::optional<MSG> WindowSystem::NextMessage() {
+std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWaiting) {
   for (;;) {
     if (!m_queue.empty()) {
       MSG message = m_queue.front();
@@ -234,6 +234,8 @@ std::optional<MSG> WindowSystem::NextMessage() {
     }
     if (m_inputClosed) return std::nullopt;
     if (auto paint = NextPaint()) return paint;
+    // An input event (a script's step) may have ended the loop without leaving a message.
+    if (keepWaiting && !keepWaiting()) return std::nullopt;
     std::optional<InputEvent> event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
     if (!event) {
       m_inputClosed = true;

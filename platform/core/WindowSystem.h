@@ -66,8 +66,9 @@ class WindowSystem {
   // Next to be retrieved, before anything already queued.
   void PostNext(const MSG& message);
   // The next message for a modal loop: a queued message, else a paint, else whatever the next
-  // input event makes. Nothing once the input has ended and the queue is empty.
-  std::optional<MSG> NextMessage();
+  // input event makes. Nothing once the input has ended and the queue is empty, or when
+  // `keepWaiting` says no before the next input event is taken.
+  std::optional<MSG> NextMessage(const std::function<bool()>& keepWaiting = {});
   bool Translate(const MSG& message);
   LRESULT Dispatch(const MSG& message);
   bool IsInputClosed() const { return m_inputClosed; }
