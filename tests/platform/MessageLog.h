@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -11,7 +12,12 @@ namespace test {
 class MessageLog {
  public:
   MessageLog() { s_current = this; }
-  ~MessageLog() { s_current = nullptr; }
+  ~MessageLog() {
+    for (const auto& [window, previous] : m_previous) {
+      if (GetWindowProc(window) == Procedure) SubclassWindow(window, previous);
+    }
+    s_current = nullptr;
+  }
   MessageLog(const MessageLog&) = delete;
   MessageLog& operator=(const MessageLog&) = delete;
 
