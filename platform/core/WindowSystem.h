@@ -33,7 +33,11 @@ class WindowSystem {
   void Reset(const DeviceMetrics& metrics = {}, const TextMeasurer* measurer = nullptr);
   const DeviceMetrics& Metrics() const { return m_metrics; }
   const TextMeasurer& Measurer() const { return *m_measurer; }
-  void SetInputSource(InputSource* source) { m_inputSource = source; }
+  // A new source opens the input again after an earlier one ended.
+  void SetInputSource(InputSource* source) {
+    m_inputSource = source;
+    m_inputClosed = false;
+  }
 
   // The window tree.
   HWND Create(WindowCreation creation);
