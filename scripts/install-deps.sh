@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config
+  cmake make g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev
   clang libclang-rt-14-dev
