@@ -116,8 +116,8 @@ ScriptedInput& ScriptedInput::Add(std::vector<InputEvent> events) {
   return *this;
 }
 
-ScriptedInput& ScriptedInput::AddLookup(std::function<std::vector<InputEvent>()> lookup) {
-  m_steps.push_back({{}, {}, std::move(lookup)});
+ScriptedInput& ScriptedInput::EventsFrom(std::function<std::vector<InputEvent>()> make) {
+  m_steps.push_back({{}, {}, std::move(make)});
   return *this;
 }
 
@@ -141,27 +141,27 @@ ScriptedInput& ScriptedInput::KeyDown(UINT virtualKey) { return Add({KeyPress{vi
 ScriptedInput& ScriptedInput::KeyUp(UINT virtualKey) { return Add({KeyRelease{virtualKey}}); }
 
 ScriptedInput& ScriptedInput::Click(int controlId, Modifiers modifiers) {
-  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 1, modifiers); });
+  return EventsFrom([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 1, modifiers); });
 }
 
 ScriptedInput& ScriptedInput::DoubleClick(int controlId) {
-  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 2, Modifiers::None); });
+  return EventsFrom([=] { return Clicks(ControlCenter(controlId), MouseButton::Left, 2, Modifiers::None); });
 }
 
 ScriptedInput& ScriptedInput::RightClick(int controlId) {
-  return AddLookup([=] { return Clicks(ControlCenter(controlId), MouseButton::Right, 1, Modifiers::None); });
+  return EventsFrom([=] { return Clicks(ControlCenter(controlId), MouseButton::Right, 1, Modifiers::None); });
 }
 
 ScriptedInput& ScriptedInput::ClickItem(int controlId, int index, Modifiers modifiers) {
-  return AddLookup([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 1, modifiers); });
+  return EventsFrom([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 1, modifiers); });
 }
 
 ScriptedInput& ScriptedInput::DoubleClickItem(int controlId, int index) {
-  return AddLookup([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 2, Modifiers::None); });
+  return EventsFrom([=] { return Clicks(ItemCenter(controlId, index), MouseButton::Left, 2, Modifiers::None); });
 }
 
 ScriptedInput& ScriptedInput::Wheel(int controlId, int notches) {
-  return AddLookup([=]() -> std::vector<InputEvent> {
+  return EventsFrom([=]() -> std::vector<InputEvent> {
     auto point = ControlCenter(controlId);
     if (!point) return {};
     return {MouseWheel{*point, notches}};
@@ -184,7 +184,7 @@ std::optional<InputEvent> ScriptedInput::NextEvent() {
       step.action();
       return Wakeup{};
     }
-    if (step.lookup) step.events = step.lookup();
+    if (step.make) step.events = step.make();
     m_pending.insert(m_pending.end(), step.events.begin(), step.events.end());
   }
   InputEvent event = m_pending.front();

@@ -43,6 +43,8 @@ class ScriptedInput final : public InputSource {
   ScriptedInput& DoubleClickItem(int controlId, int index);
   ScriptedInput& Wheel(int controlId, int notches);
   ScriptedInput& Event(const InputEvent& event);
+  // Events made only when the script reaches this step, from the state of the windows then.
+  ScriptedInput& EventsFrom(std::function<std::vector<InputEvent>()> make);
 
   // Runs once everything before it has been handled, and every window painted.
   ScriptedInput& Then(std::function<void()> action);
@@ -54,10 +56,9 @@ class ScriptedInput final : public InputSource {
   struct Step {
     std::vector<InputEvent> events;
     std::function<void()> action;
-    std::function<std::vector<InputEvent>()> lookup;
+    std::function<std::vector<InputEvent>()> make;
   };
   ScriptedInput& Add(std::vector<InputEvent> events);
-  ScriptedInput& AddLookup(std::function<std::vector<InputEvent>()> lookup);
 
   std::deque<Step> m_steps;
   std::deque<InputEvent> m_pending;
