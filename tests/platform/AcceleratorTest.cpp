@@ -68,9 +68,9 @@ TEST_F(AcceleratorTest, OnlyKeyDownMessagesAreTranslated) {
   RecordingDialog dialog;
   dialog.Create();
   HACCEL table = LoadAccelerators(202);
-  MSG up{dialog.Handle(), WM_KEYUP, VK_F1, 0};
-  MSG character{dialog.Handle(), WM_CHAR, 'b', 0};
-  MSG down{dialog.Handle(), WM_KEYDOWN, VK_F1, 0};
+  MSG up{dialog.Handle(), WM_KEYUP, VK_F1, 0, 0, {}};
+  MSG character{dialog.Handle(), WM_CHAR, 'b', 0, 0, {}};
+  MSG down{dialog.Handle(), WM_KEYDOWN, VK_F1, 0, 0, {}};
   EXPECT_FALSE(TranslateAccelerator(dialog.Handle(), table, &up));
   EXPECT_FALSE(TranslateAccelerator(dialog.Handle(), table, &character));
   EXPECT_FALSE(TranslateAccelerator(dialog.Handle(), nullptr, &down));

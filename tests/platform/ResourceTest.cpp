@@ -49,7 +49,8 @@ TEST(ResourceTest, DialogControlIdsAreUnique) {
     ASSERT_NE(dialog, nullptr);
     std::set<int> ids;
     for (const resources::ControlTemplate& control : dialog->controls) {
-      if (control.id != -1) EXPECT_TRUE(ids.insert(control.id).second) << control.id;
+      if (control.id == -1) continue;
+      EXPECT_TRUE(ids.insert(control.id).second) << control.id;
     }
   }
   EXPECT_EQ(resources::FindDialog(501), nullptr);
