@@ -30,7 +30,6 @@ class ListBoxControl final : public WindowBehavior {
   const ItemList& Items() const { return m_items; }
   int TopIndex() const { return m_top; }
   int CaretIndex() const { return m_caret; }
-  int AnchorIndex() const { return m_anchor; }
   int HorizontalExtent() const { return m_extent; }
   int HorizontalOffset() const { return m_offset; }
   ListBoxLayout Layout(const Window& window) const;

@@ -75,7 +75,6 @@ class WindowSystem {
   std::optional<MSG> NextMessage(const std::function<bool()>& keepWaiting = {});
   bool Translate(const MSG& message);
   LRESULT Dispatch(const MSG& message);
-  bool IsInputClosed() const { return m_inputClosed; }
 
   // Focus, activation and the mouse capture.
   HWND Focus() const { return m_focus; }

@@ -97,7 +97,6 @@ class CWnd : public CCmdTarget {
   void OnDestroy() { Default(); }
   void OnSysCommand(UINT, LPARAM) { Default(); }
   HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
-  void OnLButtonDown(UINT, CPoint) { Default(); }
   void OnRButtonDown(UINT, CPoint) { Default(); }
 
  private:

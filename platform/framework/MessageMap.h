@@ -42,9 +42,6 @@
   {WM_SYSCOMMAND, 0, 0, 0, AFX_HANDLER(AFX_THIS.OnSysCommand(static_cast<UINT>(wParam), lParam); return 0;)},
 #define ON_WM_QUERYDRAGICON() \
   {WM_QUERYDRAGICON, 0, 0, 0, AFX_HANDLER(return reinterpret_cast<LRESULT>(AFX_THIS.OnQueryDragIcon());)},
-#define ON_WM_LBUTTONDOWN()                                                                                  \
-  {WM_LBUTTONDOWN, 0, 0, 0,                                                                                  \
-   AFX_HANDLER(AFX_THIS.OnLButtonDown(static_cast<UINT>(wParam), CPoint(PointFromParam(lParam))); return 0;)},
 #define ON_WM_RBUTTONDOWN()                                                                                  \
   {WM_RBUTTONDOWN, 0, 0, 0,                                                                                  \
    AFX_HANDLER(AFX_THIS.OnRButtonDown(static_cast<UINT>(wParam), CPoint(PointFromParam(lParam))); return 0;)},
@@ -55,9 +52,7 @@
   {WM_COMMAND, CN_COMMAND, (firstId), (lastId), AFX_HANDLER(AFX_THIS.memberFxn(static_cast<UINT>(wParam)); return 0;)},
 #define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, (code), (id), (id), AFX_HANDLER(AFX_THIS.memberFxn(); return 0;)},
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
-#define ON_CBN_SELCHANGE(id, memberFxn) ON_CONTROL(CBN_SELCHANGE, id, memberFxn)
 #define ON_CBN_SETFOCUS(id, memberFxn) ON_CONTROL(CBN_SETFOCUS, id, memberFxn)
 #define ON_CBN_KILLFOCUS(id, memberFxn) ON_CONTROL(CBN_KILLFOCUS, id, memberFxn)
 #define ON_CBN_SELENDCANCEL(id, memberFxn) ON_CONTROL(CBN_SELENDCANCEL, id, memberFxn)
-#define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 #define ON_LBN_DBLCLK(id, memberFxn) ON_CONTROL(LBN_DBLCLK, id, memberFxn)

@@ -23,7 +23,6 @@ namespace platform {
 class FontObject {
  public:
   explicit FontObject(const LOGFONT& description) : m_description(description) {}
-  const LOGFONT& Description() const { return m_description; }
   // The font as text measurement sees it; what the description leaves open comes from `base`.
   FontDescription Resolve(const FontDescription& base) const;
 

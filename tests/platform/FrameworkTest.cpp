@@ -104,6 +104,11 @@ class CTestDialog : public CDialog {
     throw CMemoryException();
   }
   void OnMatchBracket() { throw CFileException(); }
+  void OnDestroy() {
+    log.push_back("destroy");
+    CDialog::OnDestroy();
+  }
+  HCURSOR OnQueryDragIcon() { return ::LoadIcon(201); }
   void OnSysCommand(UINT id, LPARAM lParam) {
     Happened("syscommand");
     CDialog::OnSysCommand(id, lParam);
@@ -115,6 +120,8 @@ constexpr UINT kThrow = WM_USER + 40;
 
 BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
   ON_WM_PAINT()
+  ON_WM_DESTROY()
+  ON_WM_QUERYDRAGICON()
   ON_WM_SYSCOMMAND()
   ON_MESSAGE(kThrow, OnThrow)
   ON_BN_CLICKED(kCalculate, OnCalculate)
@@ -138,10 +145,12 @@ TEST_F(FrameworkTest, MessageMapsDispatchByMessageCommandAndNotification) {
     return message->message == WM_KEYDOWN && TranslateAccelerator(dialog.m_hWnd, keys, message);
   };
   ScriptedInput script;
-  script.Type("1").Press(VK_RETURN).Press('3', Modifiers::Control).DoubleClick(kResults).Press(VK_ESCAPE);
-  script.Then([&] {});
+  LRESULT dragIcon = 0;
+  script.Type("1").Press(VK_RETURN).Press('3', Modifiers::Control).DoubleClick(kResults);
+  script.Then([&] { dragIcon = dialog.SendMessage(WM_QUERYDRAGICON); }).Press(VK_ESCAPE);
   EXPECT_EQ(RunModal(dialog, script), IDCANCEL);
-  EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "setfocus", "calculate", "insert 2", "cancel"}));
+  EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "setfocus", "calculate", "insert 2", "cancel", "destroy"}));
+  EXPECT_EQ(dragIcon, reinterpret_cast<LRESULT>(LoadIcon(201)));
 }
 
 TEST_F(FrameworkTest, ADoubleClickOnALineIsTheListsNotification) {
@@ -249,7 +258,8 @@ TEST_F(FrameworkTest, UnhandledCommandsFrom0x8000To0xEFFFGoToTheOwnerThenTheAppl
       .Press(VK_ESCAPE);
   RunModal(owner, script);
   EXPECT_EQ(requests, std::vector<int>{1});
-  EXPECT_EQ(owner.log, (std::vector<std::string>{"init", "setfocus", "calculate", "insert 2", "setfocus", "cancel"}));
+  EXPECT_EQ(owner.log,
+            (std::vector<std::string>{"init", "setfocus", "calculate", "insert 2", "setfocus", "cancel", "destroy"}));
 }
 
 TEST_F(FrameworkTest, TheHelpButtonIsShownOnlyWhenSomethingHandlesHelp) {
