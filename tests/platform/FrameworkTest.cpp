@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/core/Accelerators.h"
+#include "platform/framework/CBitmapButton.h"
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
@@ -484,6 +485,60 @@ TEST_F(FrameworkTest, AClientContextMeasuresInTheFontSelectedIntoIt) {
   dc.LPtoDP(&size);
   EXPECT_EQ(size.cx, 8);
   EXPECT_EQ(dc.SelectObject(previous)->m_hObject, font.m_hObject);
+}
+
+// The bitmap button of AutoLoad
+const resources::ControlTemplate kPictureControls[] = {
+    {resources::ControlClass::Button, IDCANCEL, "Cancel", 40, 4, 40, 12, WS_CHILD | WS_VISIBLE | WS_TABSTOP},
+    {resources::ControlClass::Button, 20, "MOTH", 4, 4, 20, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW},
+    {resources::ControlClass::Button, 21, "NONE", 4, 24, 20, 16, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_OWNERDRAW},
+};
+const resources::DialogTemplate kPictures{WS_POPUP, 0, 0, 100, 50, "", 8, "", kPictureControls};
+
+class CPictureDialog : public CDialog {
+ public:
+  CPictureDialog() : CDialog(kPictures) {}
+  BOOL OnInitDialog() override {
+    CDialog::OnInitDialog();
+    loaded = {m_btnMoth.AutoLoad(20, this), m_btnNone.AutoLoad(21, this)};
+    return TRUE;
+  }
+  CBitmapButton m_btnMoth;
+  CBitmapButton m_btnNone;
+  std::vector<BOOL> loaded;
+};
+
+TEST_F(FrameworkTest, AutoLoadSizesTheButtonToItsBitmapAndDrawsItInEveryState) {
+  TestApplication app;
+  CPictureDialog dialog;
+  std::vector<platform::Canvas> moth;
+  RECT mothSize{};
+  RECT noneSize{};
+  platform::Canvas none = {platform::FillDrawing{}};
+  auto record = [&] { moth.push_back(platform::WindowSystem::the().Find(dialog.m_btnMoth.m_hWnd)->Picture()); };
+  ScriptedInput script;
+  script.Then([&] {
+          dialog.m_btnMoth.GetClientRect(&mothSize);
+          dialog.m_btnNone.GetClientRect(&noneSize);
+          none = platform::WindowSystem::the().Find(dialog.m_btnNone.m_hWnd)->Picture();
+        })
+      .Then(record)
+      .Press(VK_TAB)
+      .Then(record)
+      .KeyDown(VK_SPACE)
+      .Then(record)
+      .KeyUp(VK_SPACE)
+      .Then([&] { dialog.m_btnMoth.EnableWindow(FALSE); })
+      .Then(record)
+      .Press(VK_ESCAPE);
+  RunModal(dialog, script);
+  EXPECT_EQ(dialog.loaded, (std::vector<BOOL>{TRUE, FALSE}));
+  EXPECT_EQ(mothSize, (RECT{0, 0, 44, 59}));
+  EXPECT_EQ(noneSize, (RECT{0, 0, 5, 2}));
+  EXPECT_TRUE(none.empty());
+  // No bitmaps for pressed, focused or disabled: the normal one stands in for them.
+  const platform::Canvas normal{platform::BitmapDrawing{{0, 0}, LoadBitmap("MOTHU")}};
+  EXPECT_EQ(moth, (std::vector<platform::Canvas>{normal, normal, normal, normal}));
 }
 
 }  // namespace
