@@ -5,6 +5,7 @@
 
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/menus/SystemMenu.h"
 
 using platform::Window;
 using platform::WindowState;
@@ -69,7 +70,14 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE:
           ShowWindow(handle, SW_RESTORE);
           break;
+        case SC_KEYMENU:
+          platform::TrackSystemMenu(handle);
+          break;
       }
+      return 0;
+    case WM_SYSCHAR:
+      // Alt+Space opens the system menu of the window that holds the focus.
+      if (wParam == ' ') SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_KEYMENU, ' ');
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;
