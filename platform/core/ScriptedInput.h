@@ -50,6 +50,7 @@ class ScriptedInput final : public InputSource {
   ScriptedInput& Then(std::function<void()> action);
 
   std::optional<InputEvent> NextEvent() override;
+  // Every step has been reached; the last step's events may still be waiting.
   bool IsFinished() const { return m_steps.empty(); }
 
  private:

@@ -81,6 +81,17 @@ TEST_F(ComboBoxTest, EditingKeysChangeTextAndSelection) {
   }
 }
 
+TEST_F(ComboBoxTest, TextWithoutAKeyOfItsOwnIsTypedToo) {
+  RecordingDialog dialog;
+  std::string text;
+  ScriptedInput script;
+  script.Event(platform::CharacterInput{'\xE9'}).Event(platform::CharacterInput{'\x01'}).Then([&] {
+    text = WindowText(dialog.Item(kExpression));
+  });
+  dialog.Run(script);
+  EXPECT_EQ(text, "\xE9");
+}
+
 TEST_F(ComboBoxTest, TypingTellsTheParentOfEachChange) {
   RecordingDialog dialog;
   ScriptedInput script;

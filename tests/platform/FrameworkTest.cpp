@@ -192,18 +192,14 @@ TEST_F(FrameworkTest, ASubclassedListKeepsTheReplacedProcedureAndGetsItsRightCli
       })
       .ClickItem(kResults, 1)
       .Then([&] { selectedBefore = {dialog.m_lbResults.GetSelCount(), dialog.m_lbResults.GetCaretIndex()}; })
-      .EventsFrom([&]() -> std::vector<platform::InputEvent> {
-        POINT point{3, 0};
-        dialog.m_lbResults.ClientToScreen(&point);
-        return {platform::MousePress{platform::MouseButton::Right, point},
-                platform::MouseRelease{platform::MouseButton::Right, point}};
-      })
+      .RightClick(kResults)
       .Then([&] { selectedAfter = {dialog.m_lbResults.GetSelCount(), dialog.m_lbResults.GetCaretIndex()}; })
       .Press(VK_ESCAPE);
   RunModal(dialog, script);
   EXPECT_EQ(kept, platform::BuiltInWindowProcedure);
   EXPECT_EQ(permanent, &dialog.m_lbResults);
-  EXPECT_EQ(dialog.m_lbResults.rightClicks, (std::vector<CPoint>{CPoint(3, 0)}));
+  // The middle of the list's 50 x 9 cells, in its client coordinates.
+  EXPECT_EQ(dialog.m_lbResults.rightClicks, (std::vector<CPoint>{CPoint(25, 4)}));
   EXPECT_EQ(selectedAfter, selectedBefore);
   // The window went with the dialog: the object was detached before PostNcDestroy.
   EXPECT_EQ(dialog.m_lbResults.destroyed, 1);
