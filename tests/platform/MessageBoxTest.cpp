@@ -6,6 +6,7 @@
 
 #include "platform/controls/ButtonControl.h"
 #include "platform/core/MessageFilter.h"
+#include "platform/menus/SystemMenu.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/platform/HeadlessDesktop.h"
 
@@ -122,25 +123,36 @@ TEST_F(MessageBoxTest, TheIconIsTheGivenOneOrTheButtonSetsDefault) {
     MessageBoxIcon icon;
     std::vector<std::string> labels;
     std::vector<int> ids;
+    bool systemMenu;  // only a box that can be closed without an answer has one
   };
   const Row rows[] = {
-      {"ok", MB_OK, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}},
-      {"okcancel", MB_OKCANCEL, MessageBoxIcon::Exclamation, {"&OK", "&Cancel"}, {IDOK, IDCANCEL}},
-      {"yesno", MB_YESNO, MessageBoxIcon::Question, {"&Yes", "&No"}, {IDYES, IDNO}},
-      {"yesnocancel", MB_YESNOCANCEL, MessageBoxIcon::Question, {"&Yes", "&No", "&Cancel"}, {IDYES, IDNO, IDCANCEL}},
-      {"ok-stop", MB_OK | MB_ICONSTOP, MessageBoxIcon::Stop, {"&OK"}, {IDOK}},
-      {"okcancel-question", MB_OKCANCEL | MB_ICONQUESTION, MessageBoxIcon::Question, {"&OK", "&Cancel"}, {IDOK, IDCANCEL}},
-      {"yesno-exclamation", MB_YESNO | MB_ICONEXCLAMATION, MessageBoxIcon::Exclamation, {"&Yes", "&No"}, {IDYES, IDNO}},
-      {"unknown-set-is-ok", 0x000E, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}},
+      {"ok", MB_OK, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
+      {"okcancel", MB_OKCANCEL, MessageBoxIcon::Exclamation, {"&OK", "&Cancel"}, {IDOK, IDCANCEL}, true},
+      {"yesno", MB_YESNO, MessageBoxIcon::Question, {"&Yes", "&No"}, {IDYES, IDNO}, false},
+      {"yesnocancel", MB_YESNOCANCEL, MessageBoxIcon::Question, {"&Yes", "&No", "&Cancel"}, {IDYES, IDNO, IDCANCEL},
+       true},
+      {"ok-stop", MB_OK | MB_ICONSTOP, MessageBoxIcon::Stop, {"&OK"}, {IDOK}, true},
+      {"okcancel-question", MB_OKCANCEL | MB_ICONQUESTION, MessageBoxIcon::Question, {"&OK", "&Cancel"},
+       {IDOK, IDCANCEL}, true},
+      {"yesno-exclamation", MB_YESNO | MB_ICONEXCLAMATION, MessageBoxIcon::Exclamation, {"&Yes", "&No"},
+       {IDYES, IDNO}, false},
+      {"unknown-set-is-ok", 0x000E, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     WindowSystem::the().Reset();
     std::optional<Shown> shown;
+    bool systemMenu = false;
     ScriptedInput script;
-    script.Then([&] { shown = ShownNow(); }).Press(VK_RETURN);
+    script
+        .Then([&] {
+          shown = ShownNow();
+          systemMenu = GetSystemMenu(GetActiveWindow(), FALSE) != nullptr;
+        })
+        .Press(VK_RETURN);
     Ask(script, row.type);
     ASSERT_TRUE(shown);
+    EXPECT_EQ(systemMenu, row.systemMenu);
     EXPECT_EQ(shown->state.icon, row.icon);
     EXPECT_EQ(shown->state.type & MB_ICONMASK, row.icon == MessageBoxIcon::Stop       ? MB_ICONSTOP
                                                 : row.icon == MessageBoxIcon::Question ? MB_ICONQUESTION
