@@ -55,6 +55,8 @@ void LayOut(OpenMenu& open, POINT at) {
   }
 }
 
+// While a menu is open it takes every key and every mouse message: none reaches a window. Other
+// messages (paints, posted ones) go their normal way.
 class MenuLoop final : public ModalLoop {
  public:
   MenuLoop(OpenMenu& open, UINT flags) : ModalLoop(MSGF_MENU), m_open(open), m_flags(flags) {}
@@ -139,7 +141,7 @@ class MenuLoop final : public ModalLoop {
     char wanted = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
     for (std::size_t index = 0; index < m_open.items.size(); ++index) {
       const OpenMenuItem& item = m_open.items[index];
-      if (!item.IsSeparator() && !item.IsGrayed() && MnemonicOf(item.text) == wanted) {
+      if (item.IsChoosable() && MnemonicOf(item.text) == wanted) {
         Choose(static_cast<int>(index));
         return;
       }
@@ -149,7 +151,7 @@ class MenuLoop final : public ModalLoop {
   void Choose(int index) {
     if (index < 0) return;
     const OpenMenuItem& item = m_open.items[static_cast<std::size_t>(index)];
-    if (item.IsSeparator() || item.IsGrayed()) return;
+    if (!item.IsChoosable()) return;
     m_open.highlight = index;
     m_chosen = item.id;
     End(0);

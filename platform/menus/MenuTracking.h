@@ -31,6 +31,9 @@ struct OpenMenuItem {
 
   bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
   bool IsGrayed() const { return (flags & MF_GRAYED) != 0; }
+  // A pop-up item inside an open menu does not open its own: like a grayed one, it is shown and
+  // may be highlighted, but gives no command.
+  bool IsChoosable() const { return !IsSeparator() && !IsGrayed() && (flags & MF_POPUP) == 0; }
 };
 
 // The menu that is open, as a front end draws it over every window: its frame, its items in the

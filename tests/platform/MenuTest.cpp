@@ -391,6 +391,19 @@ TEST_F(MenuTest, TrackingRefusesAMissingMenuOrOwner) {
   EXPECT_FALSE(TrackPopupMenu(popup, 0, 0, 0, 0, owner.Handle(), nullptr)) << "a destroyed menu";
 }
 
+TEST_F(MenuTest, APopUpItemInsideAnOpenMenuGivesNoCommand) {
+  RecordingDialog owner;
+  owner.Create();
+  HMENU menu = LoadMenu(200);
+  bool openAfterEnter = false;
+  ScriptedInput script;
+  script.Press(VK_DOWN).Press(VK_RETURN).Then([&] { openAfterEnter = CurrentMenu() != nullptr; }).Press(VK_ESCAPE);
+  WindowSystem::the().SetInputSource(&script);
+  TrackPopupMenu(menu, TPM_RIGHTBUTTON, 10, 5, 0, owner.Handle(), nullptr);
+  DestroyMenu(menu);
+  EXPECT_TRUE(openAfterEnter);
+}
+
 // The message-filter hook sees the menu loop's messages and may consume or rewrite them
 TEST_F(MenuTest, TheHookSeesEveryMessageOfTheMenuLoop) {
   struct Row {
