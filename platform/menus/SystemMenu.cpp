@@ -66,8 +66,8 @@ void TrackSystemMenu(HWND window) {
   EnableMenuItem(menu, SC_RESTORE, minimized ? MF_ENABLED : MF_GRAYED);
   EnableMenuItem(menu, SC_MINIMIZE, minimized ? MF_GRAYED : MF_ENABLED);
   WindowSystem& system = WindowSystem::the();
-  POINT at = minimized ? POINT{system.ScreenRect(window).left, system.ScreenRect(window).bottom}
-                       : system.ClientOrigin(window);
+  POINT at =
+      minimized ? POINT{system.ScreenRect(window).left, system.ScreenRect(window).bottom} : system.ClientOrigin(window);
   TrackMenu(menu, TPM_LEFTBUTTON, at, window, MenuOpening::Keyboard, WM_SYSCOMMAND);
 }
 

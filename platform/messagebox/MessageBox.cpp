@@ -196,25 +196,25 @@ std::string CaptionOrApplicationName(LPCSTR caption) {
 HWND Build(HWND owner, std::string_view text, const std::string& caption, const ButtonSet& set, LiveBox& live) {
   WindowSystem& system = WindowSystem::the();
   Window* ownerWindow = system.Find(owner);
-  FontDescription font = ownerWindow ? ownerWindow->Font()
-                                     : FontDescription{MulDiv(8, system.Metrics().logicalPixelsPerInch.cy, 72),
-                                                       FW_NORMAL, ""};
+  FontDescription font = ownerWindow
+                             ? ownerWindow->Font()
+                             : FontDescription{MulDiv(8, system.Metrics().logicalPixelsPerInch.cy, 72), FW_NORMAL, ""};
   DWORD style = WS_POPUP | WS_CAPTION | DS_MODALFRAME | (live.cancelAnswer ? WS_SYSMENU : 0);
   Layout layout = LayOut(text, set, font, style);
   RECT insets = system.NonClientInsets(style, true);
-  RECT frame = Place({insets.left + layout.client.cx + insets.right, insets.top + layout.client.cy + insets.bottom},
-                     owner);
-  HWND box = system.Create({std::make_unique<DialogWindow>(Procedure, set.answers[0].id), 0, owner, style, 0,
-                            caption, frame, font});
+  RECT frame =
+      Place({insets.left + layout.client.cx + insets.right, insets.top + layout.client.cy + insets.bottom}, owner);
+  HWND box = system.Create(
+      {std::make_unique<DialogWindow>(Procedure, set.answers[0].id), 0, owner, style, 0, caption, frame, font});
   live.state.iconRect = layout.icon;
-  live.state.text = system.Create({std::make_unique<StaticControl>(), box, 0,
-                                   WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, -1, std::string(text),
-                                   layout.text, font});
+  live.state.text =
+      system.Create({std::make_unique<StaticControl>(), box, 0, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, -1,
+                     std::string(text), layout.text, font});
   for (std::size_t index = 0; index < set.count; ++index) {
     DWORD kind = index == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
-    live.state.buttons.push_back(system.Create({std::make_unique<ButtonControl>(), box, 0,
-                                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind, set.answers[index].id,
-                                                set.answers[index].text, layout.buttons[index], font}));
+    live.state.buttons.push_back(
+        system.Create({std::make_unique<ButtonControl>(), box, 0, WS_CHILD | WS_VISIBLE | WS_TABSTOP | kind,
+                       set.answers[index].id, set.answers[index].text, layout.buttons[index], font}));
   }
   return box;
 }

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
-#include "platform/core/Messages.h"
 #include "platform/core/MessageBoxTypes.h"
+#include "platform/core/Messages.h"
 
 // The button sets, in the low four bits of a message box type. Any other value shows OK alone.
 inline constexpr UINT MB_OKCANCEL = 0x0001;

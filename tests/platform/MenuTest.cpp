@@ -144,12 +144,12 @@ TEST_F(MenuTest, Menu200IsOneUntitledPopUpOfTheResultsCommands) {
     EXPECT_FALSE(item.IsGrayed());
   }
   EXPECT_EQ(items, (std::vector<std::pair<std::string, UINT>>{{"&Copy", kCopy},
-                                                             {"Copy &Results", kCopyResults},
-                                                             {"Select A&ll", kSelectAll},
-                                                             {"&Empty", kEmpty},
-                                                             {"-", 0},
-                                                             {"&Addition", kAddition},
-                                                             {"&Multiplication", kMultiplication}}));
+                                                              {"Copy &Results", kCopyResults},
+                                                              {"Select A&ll", kSelectAll},
+                                                              {"&Empty", kEmpty},
+                                                              {"-", 0},
+                                                              {"&Addition", kAddition},
+                                                              {"&Multiplication", kMultiplication}}));
   EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
   EXPECT_EQ(GetSubMenu(popup, 0), nullptr);
 
@@ -261,8 +261,8 @@ TEST_F(MenuTest, AClickOutsideClosesTheMenuAndGoesNoFurther) {
     ScriptedInput script;
     script.RightClick(kResults)
         .Then([&] {
-          POINT point = row.place == Place::ExitButton ? Center(WindowSystem::the().ScreenRect(dialog.Item(kExit)))
-                                                       : POINT{0, 0};
+          POINT point =
+              row.place == Place::ExitButton ? Center(WindowSystem::the().ScreenRect(dialog.Item(kExit))) : POINT{0, 0};
           ASSERT_EQ(WindowFromPoint(point) == 0, row.place == Place::EmptyScreen);
           platform::DeliverInput(WindowSystem::the(), platform::MousePress{row.button, point});
           platform::DeliverInput(WindowSystem::the(), platform::MouseRelease{row.button, point});
@@ -317,7 +317,10 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsAndHighlightWhereItOpened) {
       .Then([&] {
         opened = *CurrentMenu();
         click = Center(WindowSystem::the().ScreenRect(dialog.Item(kResults)));
-      }).Then(highlight).Press(VK_DOWN).Then(highlight);
+      })
+      .Then(highlight)
+      .Press(VK_DOWN)
+      .Then(highlight);
   AtMenuItem(script, 5, MoveTo);
   script.Then(highlight).Event(platform::MouseMove{{0, 0}}).Then(highlight).Press(VK_ESCAPE);
   dialog.Run(script);
@@ -440,8 +443,10 @@ TEST_F(MenuTest, TheHookSeesEveryMessageOfTheMenuLoop) {
     EXPECT_EQ(dialog.MenuCommands(), row.commands);
     // The press opens the menu in the dialog's loop; everything up to the key that closes it comes
     // through the menu's loop.
-    std::vector<std::pair<int, UINT>> expected = {{MSGF_DIALOGBOX, WM_RBUTTONDOWN}, {MSGF_MENU, WM_RBUTTONUP},
-                                                  {MSGF_MENU, WM_KEYDOWN},          {MSGF_MENU, WM_KEYUP},
+    std::vector<std::pair<int, UINT>> expected = {{MSGF_DIALOGBOX, WM_RBUTTONDOWN},
+                                                  {MSGF_MENU, WM_RBUTTONUP},
+                                                  {MSGF_MENU, WM_KEYDOWN},
+                                                  {MSGF_MENU, WM_KEYUP},
                                                   {MSGF_MENU, WM_KEYDOWN}};
     ASSERT_GE(seen.size(), expected.size());
     EXPECT_EQ(std::vector(seen.begin(), seen.begin() + static_cast<long>(expected.size())), expected);
@@ -462,11 +467,11 @@ TEST_F(MenuTest, TheSystemMenuHoldsTheWindowsCommandsAndTheAppendedItem) {
   for (const platform::OpenMenuItem& item : opened->items)
     items.push_back({item.IsSeparator() ? "-" : item.text + (item.IsGrayed() ? " (grayed)" : ""), item.id});
   EXPECT_EQ(items, (std::vector<std::pair<std::string, UINT>>{{"&Restore (grayed)", SC_RESTORE},
-                                                             {"Mi&nimize", SC_MINIMIZE},
-                                                             {"-", 0},
-                                                             {"&Close", SC_CLOSE},
-                                                             {"-", 0},
-                                                             {"&About Reckoner...", kAbout}}));
+                                                              {"Mi&nimize", SC_MINIMIZE},
+                                                              {"-", 0},
+                                                              {"&Close", SC_CLOSE},
+                                                              {"-", 0},
+                                                              {"&About Reckoner...", kAbout}}));
   EXPECT_EQ(opened->highlight, 0) << "opened from the keyboard";
   EXPECT_EQ(dialog.SystemCommands(), std::vector<UINT>{SC_KEYMENU});
 }

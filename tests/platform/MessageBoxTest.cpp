@@ -129,13 +129,25 @@ TEST_F(MessageBoxTest, TheIconIsTheGivenOneOrTheButtonSetsDefault) {
       {"ok", MB_OK, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
       {"okcancel", MB_OKCANCEL, MessageBoxIcon::Exclamation, {"&OK", "&Cancel"}, {IDOK, IDCANCEL}, true},
       {"yesno", MB_YESNO, MessageBoxIcon::Question, {"&Yes", "&No"}, {IDYES, IDNO}, false},
-      {"yesnocancel", MB_YESNOCANCEL, MessageBoxIcon::Question, {"&Yes", "&No", "&Cancel"}, {IDYES, IDNO, IDCANCEL},
+      {"yesnocancel",
+       MB_YESNOCANCEL,
+       MessageBoxIcon::Question,
+       {"&Yes", "&No", "&Cancel"},
+       {IDYES, IDNO, IDCANCEL},
        true},
       {"ok-stop", MB_OK | MB_ICONSTOP, MessageBoxIcon::Stop, {"&OK"}, {IDOK}, true},
-      {"okcancel-question", MB_OKCANCEL | MB_ICONQUESTION, MessageBoxIcon::Question, {"&OK", "&Cancel"},
-       {IDOK, IDCANCEL}, true},
-      {"yesno-exclamation", MB_YESNO | MB_ICONEXCLAMATION, MessageBoxIcon::Exclamation, {"&Yes", "&No"},
-       {IDYES, IDNO}, false},
+      {"okcancel-question",
+       MB_OKCANCEL | MB_ICONQUESTION,
+       MessageBoxIcon::Question,
+       {"&OK", "&Cancel"},
+       {IDOK, IDCANCEL},
+       true},
+      {"yesno-exclamation",
+       MB_YESNO | MB_ICONEXCLAMATION,
+       MessageBoxIcon::Exclamation,
+       {"&Yes", "&No"},
+       {IDYES, IDNO},
+       false},
       {"unknown-set-is-ok", 0x000E, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
   };
   for (const Row& row : rows) {
@@ -155,8 +167,8 @@ TEST_F(MessageBoxTest, TheIconIsTheGivenOneOrTheButtonSetsDefault) {
     EXPECT_EQ(systemMenu, row.systemMenu);
     EXPECT_EQ(shown->state.icon, row.icon);
     EXPECT_EQ(shown->state.type & MB_ICONMASK, row.icon == MessageBoxIcon::Stop       ? MB_ICONSTOP
-                                                : row.icon == MessageBoxIcon::Question ? MB_ICONQUESTION
-                                                                                       : MB_ICONEXCLAMATION);
+                                               : row.icon == MessageBoxIcon::Question ? MB_ICONQUESTION
+                                                                                      : MB_ICONEXCLAMATION);
     EXPECT_EQ(shown->labels, row.labels);
     EXPECT_EQ(shown->ids, row.ids);
     EXPECT_EQ(shown->focus, row.ids.front());
