@@ -27,7 +27,7 @@ bool Exists(const std::string& path) {
 
 std::string SettingsDirectory() {
   const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  // The base directory specification says a relative path there is to be ignored.
+  // A relative XDG_CONFIG_HOME is to be ignored, as desktops treat it.
   if (configHome != nullptr && configHome[0] == '/') return std::string(configHome) + "/reckoner";
   std::string home = HomeDirectory();
   return home.empty() ? "" : home + "/.config/reckoner";
