@@ -25,6 +25,7 @@ double ArcTangent(double v) {
 double NaturalLogarithm(double v) { return std::log(v); }
 double CommonLogarithm(double v) { return static_cast<double>(static_cast<Extended>(std::log(v)) / std::log(10.0)); }
 
+// In the order in which names are compared.
 constexpr FunctionInfo kFunctions[] = {
     {"SQRT", ArgumentCheck::NotNegative, SquareRoot},
     {"ROOT", ArgumentCheck::NotNegative, SquareRoot},
@@ -41,8 +42,6 @@ constexpr FunctionInfo kFunctions[] = {
 };
 
 }  // namespace
-
-std::span<const FunctionInfo> Functions() { return kFunctions; }
 
 const FunctionInfo* FindFunction(std::string_view name) {
   for (const FunctionInfo& function : kFunctions) {

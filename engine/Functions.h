@@ -1,7 +1,6 @@
 #pragma once
 
 // The twelve functions: their names, the check their argument must pass and their value.
-#include <span>
 #include <string_view>
 
 enum class ArgumentCheck {
@@ -19,9 +18,6 @@ struct FunctionInfo {
   ArgumentCheck check;
   double (*value)(double argument);
 };
-
-// In the order in which names are compared.
-std::span<const FunctionInfo> Functions();
 
 // The function named `name`, or nullptr.
 const FunctionInfo* FindFunction(std::string_view name);

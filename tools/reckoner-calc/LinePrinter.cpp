@@ -72,7 +72,7 @@ void LinePrinter::CalculateFile(const char* path) {
   std::string text;
   try {
     while (reader.NextText(text)) Calculate(text);
-  } catch (const CFileException& failure) {
+  } catch (const CFileException&) {
     Flush();
     std::fprintf(stderr, "%s %s\n", resources::FindString(resources::IDS_INTERNAL_ERROR), path);
     RaiseExitStatus(2);
