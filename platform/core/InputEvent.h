@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
@@ -52,11 +54,17 @@ struct FrameCommand {
   UINT command = 0;
 };
 
+// Files dropped from the desktop's file manager, in the order it lists them.
+struct FileDrop {
+  std::vector<std::string> paths;
+  POINT point;
+};
+
 // Nothing happened: the modal loops look at their state again before they wait for more. A
 // script sends it after each of its checks, which may have ended a dialog.
 struct Wakeup {};
 
 using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel,
-                                FrameCommand, Wakeup>;
+                                FrameCommand, FileDrop, Wakeup>;
 
 }  // namespace platform

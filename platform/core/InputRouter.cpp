@@ -2,6 +2,7 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/shell/DropTarget.h"
 
 namespace platform {
 namespace {
@@ -60,6 +61,11 @@ class Router {
   }
 
   void operator()(const FrameCommand& command) { Post(m_system.Active(), WM_SYSCOMMAND, command.command, 0); }
+
+  void operator()(const FileDrop& drop) {
+    m_system.SetCursorPosition(drop.point);
+    DeliverDrop(drop.paths, drop.point);
+  }
 
   void operator()(const Wakeup&) {}
 

@@ -168,6 +168,14 @@ ScriptedInput& ScriptedInput::Wheel(int controlId, int notches) {
   });
 }
 
+ScriptedInput& ScriptedInput::DropFiles(std::vector<std::string> paths, int controlId) {
+  return EventsFrom([paths = std::move(paths), controlId]() -> std::vector<InputEvent> {
+    auto point = ControlCenter(controlId);
+    if (!point) return {};
+    return {FileDrop{paths, *point}};
+  });
+}
+
 ScriptedInput& ScriptedInput::Event(const InputEvent& event) { return Add({event}); }
 
 ScriptedInput& ScriptedInput::Then(std::function<void()> action) {

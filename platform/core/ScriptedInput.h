@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ class ScriptedInput final : public InputSource {
   ScriptedInput& ClickItem(int controlId, int index, Modifiers modifiers = Modifiers::None);
   ScriptedInput& DoubleClickItem(int controlId, int index);
   ScriptedInput& Wheel(int controlId, int notches);
+  // Files dropped at the middle of the control.
+  ScriptedInput& DropFiles(std::vector<std::string> paths, int controlId);
   ScriptedInput& Event(const InputEvent& event);
   // Events made only when the script reaches this step, from the state of the windows then.
   ScriptedInput& EventsFrom(std::function<std::vector<InputEvent>()> make);

@@ -1,23 +1,17 @@
 #include "platform/framework/AfxMessageBox.h"
 
-#include "platform/core/Messages.h"
+#include "platform/core/WindowApi.h"
 #include "platform/framework/CString.h"
 #include "platform/framework/CWinApp.h"
-
-namespace {
-AfxMessagePresenter& Presenter() {
-  static AfxMessagePresenter presenter;
-  return presenter;
-}
-}  // namespace
-
-void AfxSetMessagePresenter(AfxMessagePresenter presenter) { Presenter() = std::move(presenter); }
+#include "platform/framework/CWnd.h"
 
 int AfxMessageBox(LPCSTR text, UINT type) {
-  const AfxMessagePresenter& presenter = Presenter();
-  if (!presenter) return IDOK;
+  // The box belongs to the window in use, which is the innermost modal one; the main window
+  // stands in when none is active.
+  HWND owner = ::GetActiveWindow();
   CWinApp* app = AfxGetApp();
-  return presenter(text ? text : "", app ? app->m_pszAppName : "", type);
+  if (owner == 0 && app && app->m_pMainWnd) owner = app->m_pMainWnd->m_hWnd;
+  return ::MessageBox(owner, text, app ? app->m_pszAppName : nullptr, type);
 }
 
 int AfxMessageBox(UINT idPrompt, UINT type) {

@@ -4,10 +4,13 @@
 
 #include "platform/dialog/DialogManager.h"
 #include "platform/framework/AfxExceptionReport.h"
+#include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/AfxState.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CException.h"
+#include "platform/framework/CWinApp.h"
+#include "resources/StringTable.h"
 
 using platform::Framework;
 
@@ -219,6 +222,18 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
 }
 
 void CWnd::DoDataExchange(CDataExchange*) {}
+
+int CWnd::MessageBox(LPCSTR text, LPCSTR caption, UINT type) {
+  CWinApp* app = AfxGetApp();
+  if (!caption && app) caption = app->m_pszAppName;
+  return ::MessageBox(m_hWnd, text, caption, type);
+}
+
+void CWnd::WinHelp(DWORD data, UINT command) {
+  CWinApp* app = AfxGetApp();
+  if (!::WinHelp(m_hWnd, app ? app->m_pszHelpFilePath : nullptr, command, data))
+    AfxMessageBox(resources::IDS_FAILED_TO_LAUNCH_HELP, MB_ICONEXCLAMATION);
+}
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) {

@@ -7,6 +7,9 @@
 #include "platform/framework/CString.h"
 #include "platform/framework/MessageMap.h"
 #include "platform/gdi/Canvas.h"
+#include "platform/help/WinHelp.h"
+#include "platform/messagebox/MessageBox.h"
+#include "platform/shell/DropFiles.h"
 
 class CDataExchange;
 class CDC;
@@ -75,6 +78,10 @@ class CWnd : public CCmdTarget {
   int ReleaseDC(CDC* context);
   // Runs DoDataExchange; FALSE when a check failed (the user has been told and the focus moved).
   BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  // A message box over this window; a null caption is the application's name.
+  int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
+  // The application's help file for this window; "Failed to launch help." when that fails.
+  void WinHelp(DWORD data, UINT command = HELP_CONTEXT);
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
@@ -98,6 +105,7 @@ class CWnd : public CCmdTarget {
   void OnSysCommand(UINT, LPARAM) { Default(); }
   HCURSOR OnQueryDragIcon() { return reinterpret_cast<HCURSOR>(Default()); }
   void OnRButtonDown(UINT, CPoint) { Default(); }
+  void OnDropFiles(HDROP) { Default(); }
 
  private:
   WNDPROC m_pfnSuper = nullptr;

@@ -45,6 +45,8 @@
 #define ON_WM_RBUTTONDOWN()                                                                                  \
   {WM_RBUTTONDOWN, 0, 0, 0,                                                                                  \
    AFX_HANDLER(AFX_THIS.OnRButtonDown(static_cast<UINT>(wParam), CPoint(PointFromParam(lParam))); return 0;)},
+#define ON_WM_DROPFILES() \
+  {WM_DROPFILES, 0, 0, 0, AFX_HANDLER(AFX_THIS.OnDropFiles(reinterpret_cast<HDROP>(wParam)); return 0;)},
 
 // Commands, and notifications from the controls.
 #define ON_COMMAND(id, memberFxn) {WM_COMMAND, CN_COMMAND, (id), (id), AFX_HANDLER(AFX_THIS.memberFxn(); return 0;)},

@@ -17,8 +17,7 @@ namespace platform {
 // new drop handle as wParam and has handled it when the call returns; the drop's point is in that
 // window's client coordinates. The drop is released afterwards even if the window did not finish
 // it. FALSE, and nothing sent, when no window there takes dropped files or the one that does takes
-// no input (a modal box is open over it). A front end calls it where the modal loops wait for
-// input, as a script's Then does.
+// no input (a modal box is open over it). The input router calls it for a FileDrop event.
 bool DeliverDrop(const std::vector<std::string>& paths, POINT screenPoint);
 
 }  // namespace platform

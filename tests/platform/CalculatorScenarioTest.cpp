@@ -235,15 +235,17 @@ TEST_F(CalculatorScenarioTest, CtrlShowsTheLineNumbersAndCtrl1InsertsTheFirstVis
 TEST_F(CalculatorScenarioTest, TooLongAnExpressionIsRefusedAndKeptInTheBox) {
   std::vector<std::string> results = {"unread"};
   std::size_t length = 0;
-  script.Type(std::string(256, '9')).Press(VK_RETURN).Then([&] {
+  std::vector<ShownMessage> shown;
+  script.Type(std::string(256, '9')).Press(VK_RETURN);
+  AnswerMessageBox(script, shown).Then([&] {
     results = Results();
     length = Expression().size();
   });
   Run();
   EXPECT_TRUE(results.empty());
   EXPECT_EQ(length, 256u);
-  ASSERT_EQ(app.shown.size(), 1u);
-  EXPECT_EQ(app.shown[0].text, "Please enter no more than 255 characters.");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Please enter no more than 255 characters.");
 }
 
 TEST_F(CalculatorScenarioTest, TheAboutBoxRevealsItsPictureAfterZAZ) {

@@ -306,6 +306,7 @@ TEST_F(FrameworkTest, DataExchangeAttachesLoadsAndSaves) {
   int outputItems = 0;
   std::string loaded;
   BOOL saved = FALSE;
+  std::vector<ShownMessage> shown;
   ScriptedInput script;
   script.Then([&] {
           outputObject = CWnd::FromHandlePermanent(dialog.GetDlgItem(kOutput)->m_hWnd);
@@ -313,8 +314,8 @@ TEST_F(FrameworkTest, DataExchangeAttachesLoadsAndSaves) {
           loaded = WindowText(dialog.GetDlgItem(kExpression)->m_hWnd);
         })
       .Type("2*3")
-      .Then([&] { saved = dialog.UpdateData(TRUE); })
-      .Press(VK_ESCAPE);
+      .Then([&] { saved = dialog.UpdateData(TRUE); });
+  AnswerMessageBox(script, shown).Press(VK_ESCAPE);
   RunModal(dialog, script);
   EXPECT_EQ(outputObject, &dialog.m_cbOutput);
   // The framework filled the drop-down list from the template before loading.
@@ -322,7 +323,7 @@ TEST_F(FrameworkTest, DataExchangeAttachesLoadsAndSaves) {
   EXPECT_EQ(loaded, "1+1");
   EXPECT_TRUE(saved);
   EXPECT_EQ(dialog.m_strExpression, "2*3");
-  EXPECT_TRUE(app.shown.empty());
+  EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(FrameworkTest, MaxCharsRefusesALongerTextWithItsMessageAndGivesTheFocusBack) {
@@ -340,20 +341,20 @@ TEST_F(FrameworkTest, MaxCharsRefusesALongerTextWithItsMessageAndGivesTheFocusBa
     CTestDialog dialog;
     BOOL saved = -1;
     int focus = 0;
+    std::vector<ShownMessage> shown;
     ScriptedInput script;
     script.Type(std::string(static_cast<std::size_t>(row.length), '1'))
         .Press(VK_TAB)
         .Then([&] {
           saved = dialog.UpdateData(TRUE);
           focus = GetDlgCtrlID(GetFocus());
-        })
-        .Press(VK_ESCAPE);
+        });
+    AnswerMessageBox(script, shown).Press(VK_ESCAPE);
     RunModal(dialog, script);
     EXPECT_EQ(saved, row.saved);
-    ASSERT_EQ(app.shown.size(), row.messages);
+    ASSERT_EQ(shown.size(), row.messages);
     if (row.messages == 0) continue;
-    EXPECT_EQ(app.shown[0], (TestApplication::Shown{"Please enter no more than 255 characters.", "Reckoner",
-                                                    MB_ICONEXCLAMATION}));
+    EXPECT_EQ(shown[0], (ShownMessage{"Please enter no more than 255 characters.", "Reckoner", MB_ICONEXCLAMATION}));
     EXPECT_EQ(focus, kExpression);
   }
 }
@@ -378,10 +379,12 @@ TEST_F(FrameworkTest, AnExceptionLeavingAHandlerIsReportedByWhatItInterrupted) {
     platform::WindowSystem::the().Reset();
     TestApplication app;
     CTestDialog dialog;
+    std::vector<ShownMessage> shown;
     ScriptedInput script;
-    script.Then([&] { row.send(dialog.m_hWnd); }).Press(VK_ESCAPE);
+    script.Then([&] { row.send(dialog.m_hWnd); });
+    AnswerMessageBox(script, shown).Press(VK_ESCAPE);
     EXPECT_EQ(RunModal(dialog, script), IDCANCEL);
-    EXPECT_EQ(app.shown, (std::vector<TestApplication::Shown>{{row.message, "Reckoner", MB_ICONEXCLAMATION}}));
+    EXPECT_EQ(shown, (std::vector<ShownMessage>{{row.message, "Reckoner", MB_ICONEXCLAMATION}}));
   }
 }
 
@@ -392,11 +395,13 @@ TEST_F(FrameworkTest, AnAcceleratorCommandThatThrowsIsACommandThatFailed) {
   app.filter = [&](int, LPMSG message) {
     return message->message == WM_KEYDOWN && TranslateAccelerator(dialog.m_hWnd, keys, message);
   };
+  std::vector<ShownMessage> shown;
   ScriptedInput script;
-  script.Press('B', Modifiers::Control).Press(VK_ESCAPE);
-  RunModal(dialog, script);
-  ASSERT_EQ(app.shown.size(), 1u);
-  EXPECT_EQ(app.shown[0].text, "Command failed.");
+  script.Press('B', Modifiers::Control);
+  AnswerMessageBox(script, shown).Press(VK_ESCAPE);
+  EXPECT_EQ(RunModal(dialog, script), IDCANCEL);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Command failed.");
 }
 
 class CFailingDialog : public CDialog {
@@ -408,11 +413,12 @@ class CFailingDialog : public CDialog {
 TEST_F(FrameworkTest, AnExceptionInOnInitDialogEndsTheDialogWithMinusOne) {
   TestApplication app;
   CFailingDialog dialog;
+  std::vector<ShownMessage> shown;
   ScriptedInput script;
-  script.Press(VK_ESCAPE);
+  AnswerMessageBox(script, shown);
   EXPECT_EQ(RunModal(dialog, script), -1);
-  ASSERT_EQ(app.shown.size(), 1u);
-  EXPECT_EQ(app.shown[0].text, "Insufficient memory to perform operation.");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].text, "Insufficient memory to perform operation.");
 }
 
 // Placing and painting

@@ -20,10 +20,12 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/SettingsDirectory.h"
+#include "tests/platform/TestEnvironment.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScopedEnvironment;
 
 constexpr const char* kIni = "RECKONER.INI";
 
@@ -43,23 +45,6 @@ testing::AssertionResult SameBytes(const std::string& actual, const std::string&
                                      << testing::PrintToString(actual.substr(at, 40)) << " instead of "
                                      << testing::PrintToString(expected.substr(at, 40));
 }
-
-// Sets an environment variable for one test and puts the old value back afterwards.
-class ScopedEnvironment {
- public:
-  ~ScopedEnvironment() {
-    for (auto& [name, value] : m_saved)
-      value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
-  }
-  void Set(const std::string& name, const char* value) {
-    const char* old = std::getenv(name.c_str());
-    m_saved.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-    value ? ::setenv(name.c_str(), value, 1) : ::unsetenv(name.c_str());
-  }
-
- private:
-  std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 // A temporary home and XDG_CONFIG_HOME; the settings directory is not created until a test does.
 class ProfileTest : public testing::Test {
