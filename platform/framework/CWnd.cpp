@@ -10,6 +10,7 @@
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CException.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/shell/DropTarget.h"
 #include "resources/StringTable.h"
 
 using platform::Framework;
@@ -234,6 +235,8 @@ void CWnd::WinHelp(DWORD data, UINT command) {
   if (!::WinHelp(m_hWnd, app ? app->m_pszHelpFilePath : nullptr, command, data))
     AfxMessageBox(resources::IDS_FAILED_TO_LAUNCH_HELP, MB_ICONEXCLAMATION);
 }
+
+void CWnd::DragAcceptFiles(BOOL accept) { ::DragAcceptFiles(m_hWnd, accept); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCDESTROY) {

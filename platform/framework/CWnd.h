@@ -82,6 +82,8 @@ class CWnd : public CCmdTarget {
   int MessageBox(LPCSTR text, LPCSTR caption = nullptr, UINT type = MB_OK);
   // The application's help file for this window; "Failed to launch help." when that fails.
   void WinHelp(DWORD data, UINT command = HELP_CONTEXT);
+  // Whether the window takes files dropped on it (WM_DROPFILES, OnDropFiles).
+  void DragAcceptFiles(BOOL accept = TRUE);
 
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
