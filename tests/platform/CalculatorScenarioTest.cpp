@@ -570,7 +570,7 @@ TEST_F(CalculatorScenarioTest, F1AndTheHelpButtonOpenTheCalculatorsTopicOrTellWh
     SCOPED_TRACE(row.id);
     platform::WindowSystem::the().Reset();
     fs::remove(m_root.Path() / "bin" / "RECKONER.HLP");
-    if (row.helpFile) Write("bin/RECKONER.HLP", ":help 1\n:topic 131572 The calculator window\nType and press Enter.\n");
+    if (row.helpFile) Write("bin/RECKONER.HLP", ":help 1\n:topic 131572 The calculator window\nPress Enter.\n");
     RecordingViewer viewer;
     SetHelpViewer(row.viewer ? &viewer : nullptr);
     CScenarioDlg calculator;
