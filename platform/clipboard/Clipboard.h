@@ -6,7 +6,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/memory/GlobalMemory.h"
-#include "platform/shell/WindowHandle.h"
+#include "platform/core/Handles.h"
 
 // The clipboard of this program. It holds plain text only; the front ends carry that text to and
 // from the desktop's or the terminal's clipboard.

@@ -5,7 +5,7 @@
 
 #include "platform/core/Types.h"
 #include "platform/help/HelpDocument.h"
-#include "platform/shell/WindowHandle.h"
+#include "platform/core/Handles.h"
 
 inline constexpr UINT HELP_CONTEXT = 1;
 inline constexpr UINT HELP_QUIT = 2;

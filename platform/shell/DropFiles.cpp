@@ -7,7 +7,7 @@
 
 struct DropObject {
   std::vector<std::string> paths;
-  DropPoint point;
+  POINT point;
 };
 
 namespace {
@@ -28,7 +28,7 @@ DropObject* FindDrop(HDROP handle) {
 
 }  // namespace
 
-HDROP CreateDrop(const std::vector<std::string>& paths, DropPoint point) {
+HDROP CreateDrop(const std::vector<std::string>& paths, POINT point) {
   auto drop = std::make_unique<DropObject>(DropObject{paths, point});
   HDROP handle = drop.get();
   LiveDrops().emplace(handle, std::move(drop));
@@ -49,9 +49,9 @@ UINT DragQueryFile(HDROP handle, UINT index, char* buffer, UINT size) {
   return static_cast<UINT>(count);
 }
 
-BOOL DragQueryPoint(HDROP handle, DropPoint* point) {
+BOOL DragQueryPoint(HDROP handle, POINT* point) {
   DropObject* drop = FindDrop(handle);
-  if (point != nullptr) *point = drop != nullptr ? drop->point : DropPoint{};
+  if (point != nullptr) *point = drop != nullptr ? drop->point : POINT{};
   return drop != nullptr ? TRUE : FALSE;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Geometry.h"
 #include "platform/core/Types.h"
 
 // A drop of files: the paths that the user dropped together, in the order the drop lists them,
@@ -11,21 +12,15 @@
 struct DropObject;
 using HDROP = DropObject*;
 
-// Where the files were dropped, in the coordinates of whoever made the drop.
-struct DropPoint {
-  int x = 0;
-  int y = 0;
-};
-
 // For the input interface: a drop of `paths` at `point`. Paths are bytes, kept as they are:
 // spaces and non-ASCII bytes included.
-HDROP CreateDrop(const std::vector<std::string>& paths, DropPoint point);
+HDROP CreateDrop(const std::vector<std::string>& paths, POINT point);
 
 // The number of files for index 0xFFFF. Otherwise the length of path `index` with a null buffer;
 // else copies at most size - 1 characters of it and a terminating zero and returns how many it
 // copied. 0 for an index beyond the drop or an invalid handle.
 UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT size);
 // The point of the drop; FALSE, and (0, 0), for an invalid handle.
-BOOL DragQueryPoint(HDROP drop, DropPoint* point);
+BOOL DragQueryPoint(HDROP drop, POINT* point);
 // Releases the drop; its handle is invalid from then on.
 void DragFinish(HDROP drop);

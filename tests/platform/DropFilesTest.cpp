@@ -38,7 +38,7 @@ TEST(DropFilesTest, PathsComeBackWholeAndInTheirOrder) {
   };
   HDROP drop = CreateDrop(paths, {40, 90});
   EXPECT_EQ(FetchPaths(drop), paths);
-  DropPoint point;
+  POINT point;
   EXPECT_TRUE(DragQueryPoint(drop, &point));
   EXPECT_EQ(point.x, 40);
   EXPECT_EQ(point.y, 90);
@@ -87,7 +87,7 @@ TEST(DropFilesTest, AFinishedDropIsGone) {
   EXPECT_EQ(DragQueryFile(drop, kCount, nullptr, 0), 0u);
   EXPECT_EQ(DragQueryFile(drop, 0, buffer, sizeof buffer), 0u);
   EXPECT_STREQ(buffer, "untouched");
-  DropPoint point{7, 7};
+  POINT point{7, 7};
   EXPECT_FALSE(DragQueryPoint(drop, &point));
   EXPECT_EQ(point.x, 0);
   DragFinish(drop);

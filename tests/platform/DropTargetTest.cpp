@@ -52,7 +52,7 @@ class DropRecorder {
         DragQueryFile(drop, index, path, sizeof path);
         received.paths.push_back(path);
       }
-      DropPoint point;
+      POINT point;
       DragQueryPoint(drop, &point);
       received.point = {point.x, point.y};
       self.m_drops.push_back(received);
