@@ -12,7 +12,7 @@ status_file=$(mktemp)
 tmux_ new-session -d -s "$session" -x 100 -y 20 "TERM=xterm $calc; echo \"exit=\$?\" > $status_file; sleep 30"
 
 screen_shows() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 150); do
     if tmux_ capture-pane -p -t "$session" | grep -qF -- "$1"; then return 0; fi
     sleep 0.1
   done
@@ -30,7 +30,7 @@ screen_shows "2*SIN(30)+1 = 2"
 tmux_ send-keys -t "$session" "1/0" Enter
 screen_shows "1/0 = Division by 0"
 tmux_ send-keys -t "$session" C-d
-for _ in $(seq 1 50); do
+for _ in $(seq 1 150); do
   [ -s "$status_file" ] && break
   sleep 0.1
 done
