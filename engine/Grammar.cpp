@@ -148,6 +148,7 @@ ExprNode* ParseFactor() {
   if (c == '#' || c == '$') {
     AdvanceScan();
     ExprNode* literal = c == '#' ? ScanBinaryNumber() : ScanHexNumber();
+    // A node that could not be allocated has recorded its own code.
     if (literal == nullptr && ErrorCode == CalcError::None) {
       ErrorCode = c == '#' ? CalcError::ErrorInBinaryNumber : CalcError::ErrorInHexNumber;
     }

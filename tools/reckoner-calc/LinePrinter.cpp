@@ -22,13 +22,13 @@ std::string TooLongMessage() {
 }  // namespace
 
 LinePrinter::LinePrinter(const CommandLine& options) : m_options(options) {
-  std::setvbuf(stdout, m_outputBuffer, _IOFBF, sizeof m_outputBuffer);
+  // Lines are written in blocks and flushed before every wait for input, so a pipe gets each
+  // answer in time without a system call per line. The buffer outlives every write to stdout.
+  static char outputBuffer[1 << 16];
+  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
 }
 
-LinePrinter::~LinePrinter() {
-  Flush();
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-}
+LinePrinter::~LinePrinter() { Flush(); }
 
 void LinePrinter::Flush() { std::fflush(stdout); }
 

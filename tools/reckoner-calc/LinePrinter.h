@@ -29,5 +29,4 @@ class LinePrinter {
 
   const CommandLine& m_options;
   int m_nExitStatus = 0;
-  char m_outputBuffer[1 << 16];
 };
