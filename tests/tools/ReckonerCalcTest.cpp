@@ -89,6 +89,7 @@ TEST(ReckonerCalcTest, Options) {
       {{"--output=hexadecimal", "255"}, "255 = $FF\n"},
       {{"--output", "3", "5"}, "5 = #101\n"},
       {{"--angle", "radians", "SIN(PI)"}, "SIN(PI) = 0\n"},
+      {{"--angle", "Radians", "COS(PI)"}, "COS(PI) = -1\n"},
       {{"--angle=2", "ASIN(-1)"}, "ASIN(-1) = -100\n"},
       {{"--decimal-separator", ",", "1.5+1"}, "1,5+1 = 2,5\n"},
       {{"--", "--2"}, "--2 = Term expected\n"},

@@ -1,5 +1,6 @@
 #include "tools/reckoner-calc/CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string_view>
 
@@ -23,11 +24,17 @@ const char* const kUsage =
 
 namespace {
 
-// A choice given by name or by its item index.
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// A choice given by name, in any case, or by its item index.
 std::optional<std::int16_t> ChoiceIndex(std::string_view value, std::initializer_list<std::string_view> names) {
   std::int16_t index = 0;
   for (std::string_view name : names) {
-    if (value == name || (value.size() == 1 && value[0] == '0' + index)) return index;
+    if (EqualIgnoringCase(value, name) || (value.size() == 1 && value[0] == '0' + index)) return index;
     ++index;
   }
   return std::nullopt;
