@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/clipboard/Clipboard.h"
+#include "platform/core/DeviceMetrics.h"
+#include "platform/core/InputSource.h"
+#include "platform/help/WinHelp.h"
+
+// What a front end hands the program: where its input comes from, the device it draws on, and the
+// desktop services behind the clipboard and the help viewer. Everything but `input` may be left
+// out; the defaults describe a terminal of 80 x 25 cells without clipboard or help.
+struct FrontEndServices {
+  platform::InputSource* input = nullptr;
+  platform::DeviceMetrics metrics;
+  const platform::TextMeasurer* measurer = nullptr;  // nullptr measures in cells
+  platform::HelpViewer* helpViewer = nullptr;
+  platform::ClipboardListener clipboardListener;  // told every text the program puts on the clipboard
+};
+
+// The whole program: the application object through the framework's start-up, the calculator
+// window and the end. Returns the exit code, 0 after a normal close.
+int RunReckoner(int argc, char* argv[], const FrontEndServices& services);
