@@ -24,8 +24,10 @@ inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_APPS = 0x5D;  // the Menu key: the context menu
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F4 = 0x73;
+inline constexpr UINT VK_F10 = 0x79;
 // Any key of the main keyboard that types neither a letter nor a digit nor a space: the front
 // ends do not tell these keys apart, only the characters they produce.
 inline constexpr UINT VK_PUNCTUATION = 0xE0;
