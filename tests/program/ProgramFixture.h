@@ -131,6 +131,8 @@ class ProgramTest : public ::testing::Test {
   }
   static int Selected(int comboId) { return static_cast<int>(SendMessage(Item(comboId), CB_GETCURSEL)); }
 
+
+ public:
   // A step that answers the message box on top, if one is shown, with `key`, and notes it.
   ScriptedInput& Answer(UINT key = VK_RETURN) {
     return script.EventsFrom([this, key]() -> std::vector<platform::InputEvent> {
