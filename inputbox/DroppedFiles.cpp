@@ -44,7 +44,8 @@ void CExpressionComboBox::OnDropFiles(HDROP drop) {
 
 BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
   CStdioFile file;
-  if (!file.Open(path.c_str(), CStdioFile::modeRead | CStdioFile::typeText)) {
+  // A pipe or a device may never end, and no input would be handled until it did.
+  if (!file.Open(path.c_str(), CStdioFile::modeRead | CStdioFile::typeText) || !file.IsRegularFile()) {
     AfxMessageBox(IDS_CANNOT_OPEN_FILE, MB_OK | MB_ICONSTOP);
     return TRUE;
   }

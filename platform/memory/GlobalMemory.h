@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Types.h"
 
 // Movable global memory blocks: the currency in which data is handed to the clipboard. A block is
@@ -22,6 +24,9 @@ BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);
 // The size asked for at allocation; 0 for an invalid handle.
 DWORD GlobalSize(HGLOBAL block);
+
+// How many blocks are alive: a block that nobody frees shows here.
+std::size_t GlobalBlockCount();
 
 // Who may free a block: the program that allocated it, or the system service it was handed to.
 enum class BlockOwner { Caller, System };
