@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Types.h"
 
 // Movable global memory blocks: the currency in which data is handed to the clipboard. A block is
@@ -30,3 +32,6 @@ enum class BlockOwner { Caller, System };
 BOOL SetGlobalOwner(HGLOBAL block, BlockOwner owner);
 // Frees a block whatever its owner or lock count; for the service that holds it.
 void FreeOwnedGlobal(HGLOBAL block);
+
+// For tests: how many blocks are live, so that a test can tell that a path left none behind.
+std::size_t LiveGlobalBlockCount();
