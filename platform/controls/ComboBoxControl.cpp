@@ -400,7 +400,8 @@ bool ComboBoxControl::Undo(Window& window) {
 }
 
 std::string_view ComboBoxControl::SelectedText() const {
-  return std::string_view(m_edit.Text()).substr(m_edit.SelectionStart(), m_edit.SelectionEnd() - m_edit.SelectionStart());
+  std::size_t start = m_edit.SelectionStart();
+  return std::string_view(m_edit.Text()).substr(start, m_edit.SelectionEnd() - start);
 }
 
 void ComboBoxControl::HandleMouseDown(Window& window, POINT point) {

@@ -14,6 +14,11 @@ enum class ListClosing { Accept, Cancel };
 // A combo box: an edit field (DropDown) or the text of the selected item (DropDownList) above a
 // list that drops down below the box. The window's own rectangle is the closed box; the dropped
 // list lies below it and holds the mouse while it is open.
+//
+// The edit field cuts with Ctrl+X or Shift+Delete, copies with Ctrl+C or Ctrl+Insert and pastes the
+// clipboard's first line with Ctrl+V or Shift+Insert; Ctrl+Z or Alt+Backspace undoes (see
+// EditField). The mouse selects by dragging and a word by double-click. A text that replaces the
+// field's whole text, from WM_SETTEXT or from the list, leaves nothing to undo.
 class ComboBoxControl final : public WindowBehavior {
  public:
   ComboBoxControl(ComboKind kind, EditScrolling scrolling, int listHeight);

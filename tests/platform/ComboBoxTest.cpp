@@ -248,7 +248,9 @@ TEST_F(ComboBoxTest, CutCopyAndPasteGoThroughTheClipboard) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     ResetClipboard();
-    if (row.clipboard) ASSERT_TRUE(ReceiveDesktopClipboardText(row.clipboard));
+    if (row.clipboard) {
+      ASSERT_TRUE(ReceiveDesktopClipboardText(row.clipboard));
+    }
     EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps, row.limit);
     EXPECT_EQ(outcome.text, row.expectedText);
     EXPECT_EQ(outcome.selection, row.expectedSelection);
