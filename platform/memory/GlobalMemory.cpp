@@ -82,3 +82,5 @@ BOOL SetGlobalOwner(HGLOBAL handle, BlockOwner owner) {
 }
 
 void FreeOwnedGlobal(HGLOBAL handle) { LiveBlocks().erase(handle); }
+
+std::size_t LiveGlobalBlockCount() { return LiveBlocks().size(); }

@@ -35,3 +35,6 @@ enum class BlockOwner { Caller, System };
 BOOL SetGlobalOwner(HGLOBAL block, BlockOwner owner);
 // Frees a block whatever its owner or lock count; for the service that holds it.
 void FreeOwnedGlobal(HGLOBAL block);
+
+// For tests: how many blocks are live, so that a test can tell that a path left none behind.
+std::size_t LiveGlobalBlockCount();
