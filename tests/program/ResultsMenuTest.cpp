@@ -70,14 +70,14 @@ TEST_F(ResultsMenuTest, ACopyThatFailsSaysWhereChangesNothingElseAndLeavesNoBloc
     bool closed = false;
     std::vector<std::string> lines;
     script.Type("1+1").Press(VK_RETURN).Then([&] {
-      blocksBefore = GlobalBlockCount();
+      blocksBefore = LiveGlobalBlockCount();
       SetClipboardCallFails(row.call, true);
     });
     script.RightClick(IDC_RESULTS).Press('C');
     Answer();
     script.Then([&] {
       SetClipboardCallFails(row.call, false);
-      blocksAfter = GlobalBlockCount();
+      blocksAfter = LiveGlobalBlockCount();
       closed = ReceiveDesktopClipboardText("probe") != FALSE;
       lines = Lines();
     });
