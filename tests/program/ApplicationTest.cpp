@@ -117,5 +117,21 @@ TEST_F(ApplicationTest, TheProgramRunsFromItsEntryToExitCodeZeroAndLeavesItsSett
   EXPECT_NE(settings.find("YPosition="), std::string::npos) << settings;
 }
 
+TEST_F(ApplicationTest, TheFrontEndsClipboardBringsTheDesktopsTextToAPasteAndHearsEveryCopy) {
+  std::vector<std::string> heard;
+  std::vector<std::string> lines;
+  FrontEndServices services;
+  services.input = &script;
+  services.clipboardProvider = [] { return std::optional<std::string>("6*7\nnot this line"); };
+  services.clipboardListener = [&](const std::string& text) { heard.push_back(text); };
+  script.Press('V', Modifiers::Control).Press(VK_RETURN).Then([&] { lines = Lines(); });
+  script.RightClick(IDC_RESULTS).Press('R').Click(IDCANCEL);
+  char name[] = "reckoner";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(RunReckoner(1, argv, services), 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"6*7 = 42"});
+  EXPECT_EQ(heard, std::vector<std::string>{"42\r\n"});
+}
+
 }  // namespace
 }  // namespace test
