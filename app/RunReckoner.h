@@ -12,8 +12,8 @@ struct FrontEndServices {
   platform::InputSource* input = nullptr;
   platform::DeviceMetrics metrics;
   const platform::TextMeasurer* measurer = nullptr;  // nullptr measures in cells
-  platform::HelpViewer* helpViewer = nullptr;
-  platform::ClipboardListener clipboardListener;  // told every text the program puts on the clipboard
+  HelpViewer* helpViewer = nullptr;
+  ClipboardListener clipboardListener;  // told every text the program puts on the clipboard
 };
 
 // The whole program: the application object through the framework's start-up, the calculator

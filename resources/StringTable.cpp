@@ -53,6 +53,7 @@ constexpr StringEntry kStrings[] = {
     {149, "Cannot empty the Clipboard"},
     {150, "Unable to set Clipboard data"},
     {151, "Quit Reckoner?"},
+    {152, "The results list is full. Empty it to calculate more."},
     // Texts of the window framework.
     {61703, "Failed to launch help."},
     {61704, "Please enter no more than %1 characters."},

@@ -11,8 +11,11 @@ struct ClipboardState {
   HGLOBAL text = nullptr;
   // Set by a change while open, so that the listener hears of each copy once, when it is complete.
   bool changed = false;
-  std::array<bool, 3> fails{};
+  // Set once the desktop's text has been asked for since the clipboard was opened.
+  bool providerAsked = false;
+  std::array<bool, 4> fails{};
   ClipboardListener listener;
+  DesktopClipboardProvider provider;
 };
 
 ClipboardState& State() {
@@ -28,6 +31,24 @@ void ReplaceText(HGLOBAL block) {
   state.text = block;
 }
 
+// A copy of `text` in a block that the clipboard owns; nullptr when the memory cannot be had.
+HGLOBAL CopyToOwnedBlock(const std::string& text) {
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
+  char* bytes = static_cast<char*>(GlobalLock(block));
+  if (bytes == nullptr) return nullptr;
+  std::memcpy(bytes, text.c_str(), text.size() + 1);
+  GlobalUnlock(block);
+  SetGlobalOwner(block, BlockOwner::System);
+  return block;
+}
+
+void AskProvider(ClipboardState& state) {
+  if (std::exchange(state.providerAsked, true) || state.changed || !state.provider) return;
+  std::optional<std::string> text = state.provider();
+  if (!text) return;
+  if (HGLOBAL block = CopyToOwnedBlock(*text)) ReplaceText(block);
+}
+
 }  // namespace
 
 BOOL OpenClipboard(HWND /*owner*/) {
@@ -35,6 +56,7 @@ BOOL OpenClipboard(HWND /*owner*/) {
   if (state.open || Fails(ClipboardCall::Open)) return FALSE;
   state.open = true;
   state.changed = false;
+  state.providerAsked = false;
   return TRUE;
 }
 
@@ -57,7 +79,8 @@ HGLOBAL SetClipboardData(UINT format, HGLOBAL block) {
 
 HGLOBAL GetClipboardData(UINT format) {
   ClipboardState& state = State();
-  if (!state.open || format != CF_TEXT) return nullptr;
+  if (!state.open || format != CF_TEXT || Fails(ClipboardCall::GetData)) return nullptr;
+  AskProvider(state);
   return state.text;
 }
 
@@ -72,6 +95,8 @@ BOOL CloseClipboard() {
 
 void SetClipboardListener(ClipboardListener listener) { State().listener = std::move(listener); }
 
+void SetClipboardProvider(DesktopClipboardProvider provider) { State().provider = std::move(provider); }
+
 std::optional<std::string> ClipboardText() {
   HGLOBAL block = State().text;
   const char* bytes = static_cast<const char*>(GlobalLock(block));
@@ -85,12 +110,8 @@ std::optional<std::string> ClipboardText() {
 BOOL ReceiveDesktopClipboardText(const std::string& text) {
   ClipboardState& state = State();
   if (state.open) return FALSE;
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, static_cast<DWORD>(text.size() + 1));
-  char* bytes = static_cast<char*>(GlobalLock(block));
-  if (bytes == nullptr) return FALSE;
-  std::memcpy(bytes, text.c_str(), text.size() + 1);
-  GlobalUnlock(block);
-  SetGlobalOwner(block, BlockOwner::System);
+  HGLOBAL block = CopyToOwnedBlock(text);
+  if (block == nullptr) return FALSE;
   ReplaceText(block);
   return TRUE;
 }

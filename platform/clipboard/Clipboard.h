@@ -19,7 +19,9 @@ BOOL EmptyClipboard();
 // Hands `block` (zero-terminated text) to the clipboard, which owns it from then on and frees it
 // when it is emptied. Returns the block, or nullptr when refused: the block then stays the caller's.
 HGLOBAL SetClipboardData(UINT format, HGLOBAL block);
-// The block the clipboard holds in `format`, still owned by the clipboard; nullptr when none.
+// The block the clipboard holds in `format`, still owned by the clipboard; nullptr when none. The
+// first call after opening takes in the desktop's current text, if a provider is set and nothing
+// was put on the clipboard since it was opened; the block stays the same until it is closed.
 HGLOBAL GetClipboardData(UINT format);
 // FALSE when the clipboard was not open.
 BOOL CloseClipboard();
@@ -33,9 +35,15 @@ std::optional<std::string> ClipboardText();
 // For front ends: the desktop's clipboard took `text`; the program's clipboard now holds a copy.
 // FALSE while a program has the clipboard open.
 BOOL ReceiveDesktopClipboardText(const std::string& text);
+// For front ends whose desktop does not announce its clipboard's changes: asked for the desktop's
+// text whenever a program is about to read the clipboard. Nothing means that the desktop's text
+// cannot be had, and the program reads what its clipboard holds. It must not call the clipboard.
+using DesktopClipboardProvider = std::function<std::optional<std::string>()>;
+void SetClipboardProvider(DesktopClipboardProvider provider);
 
-// For tests: each of the three calls that the copy commands report can be made to fail.
-enum class ClipboardCall { Open, Empty, SetData };
+// For tests: each of the three calls that the copy commands report, and reading, can be made to
+// fail.
+enum class ClipboardCall { Open, Empty, SetData, GetData };
 void SetClipboardCallFails(ClipboardCall call, bool fails);
-// For tests: an empty, closed clipboard without listener, where no call fails.
+// For tests: an empty, closed clipboard without listener or provider, where no call fails.
 void ResetClipboard();

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
+#include "platform/controls/ClipboardTransfer.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
+#include "platform/controls/Utf8Characters.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
@@ -21,6 +24,9 @@ LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {
 }
 
 LPCSTR TextParameter(LPARAM lParam) { return lParam ? reinterpret_cast<LPCSTR>(lParam) : ""; }
+
+// A one-line field takes a pasted text up to its first line break.
+std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 }  // namespace
 
@@ -74,6 +80,10 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
         m_dropped ? Close(window, ListClosing::Accept) : Open(window);
         return 0;
       }
+      if (wParam == VK_BACK) {
+        Undo(window);
+        return 0;
+      }
       return DefWindowProc(handle, message, wParam, lParam);
     case WM_CHAR:
       HandleCharacter(window, static_cast<char>(wParam));
@@ -81,9 +91,40 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
     case WM_CLEAR:
       if (m_kind == ComboKind::DropDown && m_edit.DeleteSelection()) EditChanged(window);
       return 0;
+    case WM_CUT:
+      Cut(window);
+      return 0;
+    case WM_COPY:
+      Copy(window);
+      return 0;
+    case WM_PASTE:
+      Paste(window);
+      return 0;
+    case WM_UNDO:
+      return Undo(window) ? TRUE : FALSE;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
       HandleMouseDown(window, PointFromParam(lParam));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (InEditField(window, PointFromParam(lParam))) {
+        SetFocus(handle);
+        m_edit.SelectWordAt(CharacterAt(window, PointFromParam(lParam).x));
+        ScrollEdit(window);
+        WindowSystem::the().Invalidate(handle);
+      } else {
+        HandleMouseDown(window, PointFromParam(lParam));
+      }
+      return 0;
+    case WM_MOUSEMOVE:
+      if (m_mouseSelecting) {
+        if (LOWORD(static_cast<DWORD>(wParam)) & MK_LBUTTON)
+          SelectByMouse(window, PointFromParam(lParam).x);
+        else
+          StopMouseSelection(window);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      StopMouseSelection(window);
       return 0;
     case WM_MOUSEWHEEL:
       if (m_dropped) {
@@ -152,6 +193,8 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       if (!editable) return CB_ERR;
       m_edit.SetLimit(wParam);
       return TRUE;
+    case CB_CANUNDO:
+      return editable && m_edit.CanUndo() ? TRUE : FALSE;
     case CB_ADDSTRING:
     case CB_INSERTSTRING: {
       int position = message == CB_ADDSTRING || index == -1 ? m_items.Count() : index;
@@ -223,7 +266,10 @@ LRESULT ComboBoxControl::GetDialogCode(const MSG* examined) const {
 }
 
 void ComboBoxControl::HandleKeyDown(Window& window, UINT key) {
-  SelectionUpdate update = IsShiftDown() ? SelectionUpdate::Extend : SelectionUpdate::Collapse;
+  bool shift = IsShiftDown();
+  // Ctrl+Alt is how some keyboards type characters, so only Ctrl alone makes a shortcut.
+  bool control = IsControlDown() && !IsAltDown();
+  SelectionUpdate update = shift ? SelectionUpdate::Extend : SelectionUpdate::Collapse;
   bool editable = m_kind == ComboKind::DropDown;
   switch (key) {
     case VK_F4:
@@ -263,7 +309,26 @@ void ComboBoxControl::HandleKeyDown(Window& window, UINT key) {
       m_edit.Move(CaretMove::End, update);
       break;
     case VK_DELETE:
-      if (m_edit.DeleteForward()) EditChanged(window);
+      if (shift && !IsControlDown())
+        Cut(window);
+      else if (m_edit.DeleteForward())
+        EditChanged(window);
+      return;
+    case VK_INSERT:
+      if (control && !shift) Copy(window);
+      if (shift && !IsControlDown()) Paste(window);
+      return;
+    case 'X':
+      if (control) Cut(window);
+      return;
+    case 'C':
+      if (control) Copy(window);
+      return;
+    case 'V':
+      if (control) Paste(window);
+      return;
+    case 'Z':
+      if (control) Undo(window);
       return;
     default:
       return;
@@ -280,15 +345,63 @@ void ComboBoxControl::HandleCharacter(Window& window, char character) {
   }
   auto code = static_cast<unsigned char>(character);
   if (code < 0x20 || code == 0x7F) return;
-  if (!Fits(window, character)) return;
-  if (m_edit.Insert(std::string_view(&character, 1))) EditChanged(window);
+  std::string_view typed(&character, 1);
+  if (!Fits(window, typed)) return;
+  if (m_edit.Type(typed)) EditChanged(window);
 }
 
-bool ComboBoxControl::Fits(const Window& window, char typed) const {
+bool ComboBoxControl::Fits(const Window& window, std::string_view inserted) const {
   if (m_scrolling == EditScrolling::Automatic) return true;
   std::string text = m_edit.Text();
-  text.replace(m_edit.SelectionStart(), m_edit.SelectionEnd() - m_edit.SelectionStart(), 1, typed);
+  text.replace(m_edit.SelectionStart(), m_edit.SelectionEnd() - m_edit.SelectionStart(), inserted);
   return TextWidth(window, text) < RectWidth(EditRect(window));
+}
+
+void ComboBoxControl::Cut(Window& window) {
+  if (m_kind != ComboKind::DropDown || !m_edit.HasSelection()) return;
+  if (!PutTextOnClipboard(window.Handle(), SelectedText())) return;
+  if (m_edit.DeleteSelection()) EditChanged(window);
+}
+
+void ComboBoxControl::Copy(Window& window) {
+  if (m_kind != ComboKind::DropDown || !m_edit.HasSelection()) return;
+  PutTextOnClipboard(window.Handle(), SelectedText());
+}
+
+void ComboBoxControl::Paste(Window& window) {
+  if (m_kind != ComboKind::DropDown) return;
+  std::optional<std::string> text = ReadClipboardText(window.Handle());
+  if (!text) return;
+  std::string_view line = FirstLine(*text);
+  line = line.substr(0, FittingLength(window, line));
+  if (!line.empty() && m_edit.Insert(line)) EditChanged(window);
+}
+
+std::size_t ComboBoxControl::FittingLength(const Window& window, std::string_view inserted) const {
+  if (m_scrolling == EditScrolling::Automatic) return inserted.size();
+  // Without automatic scrolling the field takes what fits, as it does from typing; the longer
+  // the text, the wider, so the longest fitting start can be searched for.
+  std::size_t low = 0;
+  std::size_t high = inserted.size();
+  while (low < high) {
+    std::size_t middle = low + (high - low + 1) / 2;
+    if (Fits(window, inserted.substr(0, middle)))
+      low = middle;
+    else
+      high = middle - 1;
+  }
+  return CharacterBoundary(inserted, low, Snap::Backward);
+}
+
+bool ComboBoxControl::Undo(Window& window) {
+  if (m_kind != ComboKind::DropDown || !m_edit.Undo()) return false;
+  EditChanged(window);
+  return true;
+}
+
+std::string_view ComboBoxControl::SelectedText() const {
+  std::size_t start = m_edit.SelectionStart();
+  return std::string_view(m_edit.Text()).substr(start, m_edit.SelectionEnd() - start);
 }
 
 void ComboBoxControl::HandleMouseDown(Window& window, POINT point) {
@@ -310,25 +423,63 @@ void ComboBoxControl::HandleMouseDown(Window& window, POINT point) {
     return;
   }
   SetFocus(window.Handle());
-  if (m_kind == ComboKind::DropDownList || PtInRect(ButtonRect(window), point)) {
+  if (!InEditField(window, point)) {
     Open(window);
     return;
   }
+  m_edit.MoveTo(PositionAt(window, point.x), IsShiftDown() ? SelectionUpdate::Extend : SelectionUpdate::Collapse);
+  ScrollEdit(window);
+  WindowSystem::the().Invalidate(window.Handle());
+  m_mouseSelecting = true;
+  SetCapture(window.Handle());
+}
+
+bool ComboBoxControl::InEditField(const Window& window, POINT point) const {
+  return m_kind == ComboKind::DropDown && !m_dropped && !PtInRect(ButtonRect(window), point);
+}
+
+std::size_t ComboBoxControl::PositionAt(const Window& window, int x) const {
+  std::string_view text(m_edit.Text());
   std::size_t position = m_edit.FirstVisible();
-  const std::string& text = m_edit.Text();
-  int x = 0;
+  // Left of the field the text scrolls back, a character at a time.
+  if (x < 0) return PreviousCharacter(text, position);
+  int left = 0;
   while (position < text.size()) {
-    int width = TextWidth(window, std::string_view(text).substr(position, 1));
-    if (x + width / 2 >= point.x) break;
-    x += width;
-    ++position;
+    std::size_t next = NextCharacter(text, position);
+    int width = TextWidth(window, text.substr(position, next - position));
+    if (left + width / 2 >= x) break;
+    left += width;
+    position = next;
   }
-  m_edit.MoveTo(position, IsShiftDown() ? SelectionUpdate::Extend : SelectionUpdate::Collapse);
+  return position;
+}
+
+std::size_t ComboBoxControl::CharacterAt(const Window& window, int x) const {
+  std::string_view text(m_edit.Text());
+  std::size_t position = m_edit.FirstVisible();
+  int left = 0;
+  while (position < text.size()) {
+    std::size_t next = NextCharacter(text, position);
+    left += TextWidth(window, text.substr(position, next - position));
+    if (x < left || next == text.size()) break;
+    position = next;
+  }
+  return position;
+}
+
+void ComboBoxControl::SelectByMouse(Window& window, int x) {
+  m_edit.MoveTo(PositionAt(window, x), SelectionUpdate::Extend);
   ScrollEdit(window);
   WindowSystem::the().Invalidate(window.Handle());
 }
 
+void ComboBoxControl::StopMouseSelection(Window& window) {
+  if (!std::exchange(m_mouseSelecting, false)) return;
+  if (!m_dropped && GetCapture() == window.Handle()) ReleaseCapture();
+}
+
 void ComboBoxControl::HandleFocusLoss(Window& window) {
+  StopMouseSelection(window);
   if (m_dropped)
     Close(window, ListClosing::Cancel);
   else
@@ -359,6 +510,8 @@ void ComboBoxControl::Step(Window& window, int delta) {
 
 void ComboBoxControl::Open(Window& window) {
   if (m_dropped) return;
+  // The list takes the mouse over from a selection being dragged.
+  m_mouseSelecting = false;
   m_dropped = true;
   int rows = ListRows(window);
   m_listTop = ClampTopIndex(m_selection < 0 ? m_listTop : TopIndexShowing(m_listTop, m_selection, rows),

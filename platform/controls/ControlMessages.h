@@ -35,6 +35,7 @@ inline constexpr UINT CB_SETCURSEL = WM_USER + 0x0E;     // wParam: index, -1 fo
 inline constexpr UINT CB_SHOWDROPDOWN = WM_USER + 0x0F;  // wParam: TRUE opens the list, FALSE closes it
 inline constexpr UINT CB_GETDROPPEDSTATE = WM_USER + 0x17;
 inline constexpr UINT CB_GETITEMRECT = WM_USER + 0x30;   // wParam: index, lParam: RECT* in client coordinates, while dropped
+inline constexpr UINT CB_CANUNDO = WM_USER + 0x31;       // TRUE when WM_UNDO has an edit to undo
 inline constexpr LRESULT CB_OKAY = 0;
 inline constexpr LRESULT CB_ERR = -1;
 inline constexpr LRESULT CB_ERRSPACE = -2;

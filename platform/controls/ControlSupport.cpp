@@ -22,5 +22,6 @@ int LineHeight(const Window& control) {
 
 bool IsShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 bool IsControlDown() { return GetKeyState(VK_CONTROL) < 0; }
+bool IsAltDown() { return GetKeyState(VK_MENU) < 0; }
 
 }  // namespace platform

@@ -15,5 +15,6 @@ int LineHeight(const Window& control);
 
 bool IsShiftDown();
 bool IsControlDown();
+bool IsAltDown();
 
 }  // namespace platform

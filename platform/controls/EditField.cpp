@@ -1,50 +1,72 @@
 #include "platform/controls/EditField.h"
 
 #include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "platform/controls/Utf8Characters.h"
 
 namespace platform {
+namespace {
+
+enum class CharacterClass { Word, Space, Other };
+
+CharacterClass ClassOf(char character) {
+  auto code = static_cast<unsigned char>(character);
+  if (code >= 0x80 || std::isalnum(code) || character == '.' || character == ',' || character == '_')
+    return CharacterClass::Word;
+  if (character == ' ' || character == '\t') return CharacterClass::Space;
+  return CharacterClass::Other;
+}
+
+}  // namespace
 
 void EditField::SetText(std::string_view text) {
   m_text.assign(text);
   m_anchor = m_caret = m_firstVisible = 0;
+  m_undo.reset();
+  m_typing = false;
 }
 
 void EditField::SetSelection(std::size_t anchor, std::size_t caret) {
-  m_anchor = std::min(anchor, m_text.size());
-  m_caret = std::min(caret, m_text.size());
+  m_anchor = CharacterBoundary(m_text, anchor, Snap::Backward);
+  m_caret = CharacterBoundary(m_text, caret, Snap::Backward);
+  m_typing = false;
 }
 
-bool EditField::Insert(std::string_view text) {
+bool EditField::Insert(std::string_view text) { return Replace(text, EditKind::Other); }
+
+bool EditField::Type(std::string_view text) { return Replace(text, EditKind::Typing); }
+
+bool EditField::Replace(std::string_view text, EditKind kind) {
   std::size_t start = SelectionStart();
   std::size_t kept = m_text.size() - (SelectionEnd() - start);
   std::size_t room = kept < m_limit ? m_limit - kept : 0;
-  std::string_view inserted = text.substr(0, std::min(text.size(), room));
+  std::string_view inserted = text.substr(0, CharacterBoundary(text, room, Snap::Backward));
   if (inserted.empty() && !HasSelection()) return false;
+  BeginEdit(kind);
   m_text.replace(start, SelectionEnd() - start, inserted);
-  m_anchor = m_caret = start + inserted.size();
+  // Bytes that did not form a character alone may form one with their new neighbours.
+  m_anchor = m_caret = CharacterBoundary(m_text, start + inserted.size(), Snap::Forward);
   return true;
 }
 
-bool EditField::DeleteSelection() {
-  if (!HasSelection()) return false;
-  std::size_t start = SelectionStart();
-  m_text.erase(start, SelectionEnd() - start);
-  m_anchor = m_caret = start;
-  return true;
-}
+bool EditField::DeleteSelection() { return HasSelection() && Erase(SelectionStart(), SelectionEnd()); }
 
 bool EditField::DeleteBackward() {
   if (HasSelection()) return DeleteSelection();
-  if (m_caret == 0) return false;
-  m_text.erase(--m_caret, 1);
-  m_anchor = m_caret;
-  return true;
+  return m_caret > 0 && Erase(PreviousCharacter(m_text, m_caret), m_caret);
 }
 
 bool EditField::DeleteForward() {
   if (HasSelection()) return DeleteSelection();
-  if (m_caret == m_text.size()) return false;
-  m_text.erase(m_caret, 1);
+  return m_caret < m_text.size() && Erase(m_caret, NextCharacter(m_text, m_caret));
+}
+
+bool EditField::Erase(std::size_t from, std::size_t to) {
+  BeginEdit(EditKind::Other);
+  m_text.erase(from, to - from);
+  m_anchor = m_caret = CharacterBoundary(m_text, from, Snap::Backward);
   return true;
 }
 
@@ -56,10 +78,10 @@ void EditField::Move(CaretMove move, SelectionUpdate update) {
   }
   switch (move) {
     case CaretMove::Left:
-      MoveTo(m_caret == 0 ? 0 : m_caret - 1, update);
+      MoveTo(PreviousCharacter(m_text, m_caret), update);
       break;
     case CaretMove::Right:
-      MoveTo(m_caret + 1, update);
+      MoveTo(NextCharacter(m_text, m_caret), update);
       break;
     case CaretMove::Home:
       MoveTo(0, update);
@@ -71,8 +93,42 @@ void EditField::Move(CaretMove move, SelectionUpdate update) {
 }
 
 void EditField::MoveTo(std::size_t position, SelectionUpdate update) {
-  m_caret = std::min(position, m_text.size());
+  m_caret = CharacterBoundary(m_text, position, Snap::Backward);
   if (update == SelectionUpdate::Collapse) m_anchor = m_caret;
+  m_typing = false;
+}
+
+void EditField::SelectWordAt(std::size_t position) {
+  std::size_t start = CharacterBoundary(m_text, position, Snap::Backward);
+  if (start == m_text.size()) {
+    MoveTo(start, SelectionUpdate::Collapse);
+    return;
+  }
+  std::size_t end = NextCharacter(m_text, start);
+  CharacterClass kind = ClassOf(m_text[start]);
+  if (kind != CharacterClass::Other) {
+    while (start > 0 && ClassOf(m_text[PreviousCharacter(m_text, start)]) == kind) start = PreviousCharacter(m_text, start);
+    while (end < m_text.size() && ClassOf(m_text[end]) == kind) end = NextCharacter(m_text, end);
+  }
+  SetSelection(start, end);
+}
+
+bool EditField::Undo() {
+  if (!m_undo) return false;
+  State current{std::move(m_text), m_anchor, m_caret};
+  m_text = std::move(m_undo->text);
+  m_anchor = m_undo->anchor;
+  m_caret = m_undo->caret;
+  m_firstVisible = std::min(m_firstVisible, m_text.size());
+  m_undo = std::move(current);
+  m_typing = false;
+  return true;
+}
+
+void EditField::BeginEdit(EditKind kind) {
+  if (kind == EditKind::Typing && m_typing) return;
+  m_undo = State{m_text, m_anchor, m_caret};
+  m_typing = kind == EditKind::Typing;
 }
 
 void EditField::ScrollToCaret(const std::function<int(std::string_view)>& width, int visibleWidth) {
@@ -81,6 +137,7 @@ void EditField::ScrollToCaret(const std::function<int(std::string_view)>& width,
     m_firstVisible = 0;
     return;
   }
+  m_firstVisible = CharacterBoundary(text, m_firstVisible, Snap::Backward);
   if (m_caret < m_firstVisible) {
     m_firstVisible = m_caret;
     return;
@@ -90,10 +147,11 @@ void EditField::ScrollToCaret(const std::function<int(std::string_view)>& width,
   int used = 0;
   std::size_t start = m_caret;
   while (start > m_firstVisible) {
-    int next = used + width(text.substr(start - 1, 1));
+    std::size_t previous = PreviousCharacter(text, start);
+    int next = used + width(text.substr(previous, start - previous));
     if (next >= visibleWidth) break;
     used = next;
-    --start;
+    start = previous;
   }
   m_firstVisible = start;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,7 +13,13 @@ enum class SelectionUpdate { Collapse, Extend };
 
 // The text of a one-line edit field with its caret and selection. The selection runs from the
 // anchor to the caret; the caret is the end that moves. FirstVisible is the first character shown
-// when the text is wider than the field.
+// when the text is wider than the field. The text is UTF-8: positions are byte offsets, and the
+// caret, the anchor and every edit keep to whole characters (see Utf8Characters.h).
+//
+// One edit can be undone, and undoing the undo redoes it. An edit is a run of typing (characters
+// typed one after another with no caret move or other edit in between) or any single other
+// change. Undo puts back the text with the selection it had before the edit; replacing the whole
+// text with SetText forgets the edit.
 class EditField {
  public:
   // The most that typing may make the text; CB_LIMITTEXT with 0 restores it.
@@ -30,28 +37,52 @@ class EditField {
 
   // Replaces the text whatever the limit, which only holds typing back; the caret goes to 0.
   void SetText(std::string_view text);
-  // Positions beyond the text mean its end.
+  // Positions beyond the text mean its end; a position inside a character means its start.
   void SetSelection(std::size_t anchor, std::size_t caret);
   void SelectAll() { SetSelection(0, m_text.size()); }
 
-  // Replaces the selection with as much of `text` as the limit allows. TRUE when the text changed.
+  // Replace the selection with as many whole characters of `text` as the limit allows, as one
+  // edit of its own (Insert) or as part of the run of typing (Type). TRUE when the text changed.
   bool Insert(std::string_view text);
+  bool Type(std::string_view text);
   bool DeleteSelection();
   // The selection, or else the character before (Backward) or after (Forward) the caret.
   bool DeleteBackward();
   bool DeleteForward();
   void Move(CaretMove move, SelectionUpdate update);
   void MoveTo(std::size_t position, SelectionUpdate update);
+  // Selects the word at `position`: the run of word characters (letters, digits, '.', ',', '_'
+  // and everything beyond ASCII, so that a number or a name is one word) or of spaces that the
+  // character there belongs to; any other character, an operator or a bracket, alone.
+  void SelectWordAt(std::size_t position);
+
+  bool CanUndo() const { return m_undo.has_value(); }
+  // FALSE when there is nothing to undo.
+  bool Undo();
 
   // Scrolls so that the caret stands inside a field `visibleWidth` wide, measuring with `width`.
   void ScrollToCaret(const std::function<int(std::string_view)>& width, int visibleWidth);
 
  private:
+  struct State {
+    std::string text;
+    std::size_t anchor = 0;
+    std::size_t caret = 0;
+  };
+  enum class EditKind { Typing, Other };
+
+  bool Replace(std::string_view text, EditKind kind);
+  bool Erase(std::size_t from, std::size_t to);
+  // Keeps the state before an edit as the one to undo to; a run of typing keeps its first.
+  void BeginEdit(EditKind kind);
+
   std::string m_text;
   std::size_t m_anchor = 0;
   std::size_t m_caret = 0;
   std::size_t m_firstVisible = 0;
   std::size_t m_limit = kLargestLimit;
+  std::optional<State> m_undo;
+  bool m_typing = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,13 @@
 
 namespace platform {
 
+namespace {
+std::size_t g_capacityOfNewLists = ItemList::kDefaultCapacity;
+}  // namespace
+
+std::size_t ItemList::CapacityOfNewLists() { return g_capacityOfNewLists; }
+void ItemList::SetCapacityOfNewLists(std::size_t capacity) { g_capacityOfNewLists = capacity; }
+
 std::optional<int> ItemList::Insert(int index, std::string text) {
   if (index < 0 || index > Count() || m_items.size() >= m_capacity) return std::nullopt;
   m_items.insert(m_items.begin() + index, ListItem{std::move(text)});

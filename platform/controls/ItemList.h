@@ -24,7 +24,11 @@ class ItemList {
   // A list refuses items beyond its capacity, as the programs' controls run out of room.
   static constexpr std::size_t kDefaultCapacity = std::size_t{1} << 22;
 
-  explicit ItemList(std::size_t capacity = kDefaultCapacity) : m_capacity(capacity) {}
+  explicit ItemList(std::size_t capacity = CapacityOfNewLists()) : m_capacity(capacity) {}
+  // The capacity of the lists made from now on, so that a full list can be reached in a test;
+  // kDefaultCapacity unless changed.
+  static std::size_t CapacityOfNewLists();
+  static void SetCapacityOfNewLists(std::size_t capacity);
 
   int Count() const { return static_cast<int>(m_items.size()); }
   bool IsValid(int index) const { return index >= 0 && index < Count(); }

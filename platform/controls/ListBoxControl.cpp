@@ -45,6 +45,7 @@ LRESULT ListBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPara
   switch (message) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+      if (message == WM_KILLFOCUS) StopDrag(window);
       WindowSystem::the().Invalidate(handle);
       Notify(window, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
       return 0;
@@ -54,6 +55,17 @@ LRESULT ListBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPara
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       HandleClick(window, PointFromParam(lParam), LOWORD(static_cast<DWORD>(wParam)), message);
+      return 0;
+    case WM_MOUSEMOVE:
+      if (m_drag) {
+        if (LOWORD(static_cast<DWORD>(wParam)) & MK_LBUTTON)
+          DragTo(window, PointFromParam(lParam));
+        else
+          StopDrag(window);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      StopDrag(window);
       return 0;
     case WM_MOUSEWHEEL:
       ScrollTo(window, m_top - kWheelLines * static_cast<SHORT>(HIWORD(static_cast<DWORD>(wParam))));
@@ -67,6 +79,10 @@ LRESULT ListBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPara
 LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
   int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   bool extended = m_mode == SelectionMode::Extended;
+  // The lines a drag would restore are numbered as they were; a changed list ends the drag.
+  if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
+      message == LB_RESETCONTENT)
+    StopDrag(window);
   switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
@@ -251,7 +267,54 @@ void ListBoxControl::HandleClick(Window& window, POINT point, WORD flags, UINT m
   if (!m_items.IsValid(index)) return;
   ChooseItem(window, index, message == WM_LBUTTONDBLCLK ? WORD{0} : flags);
   Notify(window, LBN_SELCHANGE);
-  if (message == WM_LBUTTONDBLCLK) Notify(window, LBN_DBLCLK);
+  if (message == WM_LBUTTONDBLCLK)
+    Notify(window, LBN_DBLCLK);
+  else
+    StartDrag(window, index, flags);
+}
+
+void ListBoxControl::StartDrag(Window& window, int index, WORD flags) {
+  Drag drag;
+  drag.line = index;
+  if (m_mode == SelectionMode::Extended && (flags & MK_CONTROL)) {
+    drag.selects = m_items[m_anchor].selected;
+    drag.kept = m_items.SelectedIndices(m_items.SelectedCount());
+  }
+  m_drag = std::move(drag);
+  SetCapture(window.Handle());
+}
+
+void ListBoxControl::DragTo(Window& window, POINT point) {
+  int count = m_items.Count();
+  if (count == 0) return;
+  ListBoxLayout layout = Layout(window);
+  int line = point.y < layout.items.top      ? m_top - 1
+             : point.y >= layout.items.bottom ? m_top + layout.rows
+                                              : m_top + (point.y - layout.items.top) / LineHeight(window);
+  line = std::clamp(line, 0, count - 1);
+  if (line == m_drag->line) return;
+  if (m_mode == SelectionMode::Single) {
+    SelectOnly(line);
+  } else {
+    int anchor = std::clamp(m_anchor < 0 ? line : m_anchor, 0, count - 1);
+    int previous = std::clamp(m_drag->line, 0, count - 1);
+    int first = std::min({anchor, line, previous});
+    int last = std::max({anchor, line, previous});
+    for (int index = first; index <= last; ++index) {
+      bool inRange = index >= std::min(anchor, line) && index <= std::max(anchor, line);
+      m_items.SetSelected(index, inRange ? m_drag->selects
+                                         : std::binary_search(m_drag->kept.begin(), m_drag->kept.end(), index));
+    }
+  }
+  m_drag->line = line;
+  MoveCaret(window, line);
+  Notify(window, LBN_SELCHANGE);
+}
+
+void ListBoxControl::StopDrag(Window& window) {
+  if (!m_drag) return;
+  m_drag.reset();
+  if (GetCapture() == window.Handle()) ReleaseCapture();
 }
 
 void ListBoxControl::ScrollByBar(Window& window, const ListBoxLayout& layout, POINT point) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "platform/controls/ItemList.h"
 #include "platform/core/WindowBehavior.h"
 
@@ -19,8 +22,11 @@ struct ListBoxLayout {
 
 // A list of text items, each with a 32-bit value. With Extended selection a click selects one
 // item, Shift+click the range from the anchor, Ctrl+click toggles one; the arrow keys do the same
-// with Shift and Ctrl. Left and Right scroll sideways when the horizontal extent is wider than the
-// list, and move like Up and Down otherwise.
+// with Shift and Ctrl. Dragging with the left button held stretches the range from the anchor to
+// the line under the mouse, scrolling a line at a time while the mouse is above or below the list;
+// after Ctrl+click the range takes the anchor's new state and the lines outside it keep theirs.
+// Left and Right scroll sideways when the horizontal extent is wider than the list, and move like
+// Up and Down otherwise.
 class ListBoxControl final : public WindowBehavior {
  public:
   ListBoxControl(SelectionMode mode, Notification notification);
@@ -42,6 +48,9 @@ class ListBoxControl final : public WindowBehavior {
   void HandleClick(Window& window, POINT point, WORD flags, UINT message);
   void ScrollByBar(Window& window, const ListBoxLayout& layout, POINT point);
   void ChooseItem(Window& window, int index, WORD flags);
+  void StartDrag(Window& window, int index, WORD flags);
+  void DragTo(Window& window, POINT point);
+  void StopDrag(Window& window);
   void MoveCaret(Window& window, int index);
   void SelectOnly(int index);
   void ScrollTo(Window& window, int top);
@@ -57,6 +66,14 @@ class ListBoxControl final : public WindowBehavior {
   int m_anchor = -1;
   int m_extent = 0;
   int m_offset = 0;
+
+  // While the left button is held after a click on a line.
+  struct Drag {
+    int line = -1;          // the end of the range opposite the anchor
+    bool selects = true;    // the state the range takes
+    std::vector<int> kept;  // ascending: the lines outside the range that stay selected
+  };
+  std::optional<Drag> m_drag;
 };
 
 }  // namespace platform

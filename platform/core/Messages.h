@@ -4,7 +4,7 @@
 #include "platform/core/Handles.h"
 #include "platform/core/Types.h"
 
-// The messages of the window system. The numbers of the keyboard messages, WM_CLEAR, WM_DROPFILES
+// The messages of the window system. The numbers of the keyboard and editing messages, WM_DROPFILES
 // and of the combo and list box messages are fixed by the programs written against this system;
 // every other number here is ours, grouped by what the messages are about.
 
@@ -74,7 +74,13 @@ inline constexpr UINT WM_RBUTTONUP = 0x0205;
 inline constexpr UINT WM_MOUSEWHEEL = 0x0206;
 
 inline constexpr UINT WM_DROPFILES = 0x0233;
+
+// Editing: what an edit field does with its selection and the clipboard.
+inline constexpr UINT WM_CUT = 0x0300;
+inline constexpr UINT WM_COPY = 0x0301;
+inline constexpr UINT WM_PASTE = 0x0302;
 inline constexpr UINT WM_CLEAR = 0x0303;
+inline constexpr UINT WM_UNDO = 0x0304;  // TRUE when an edit was undone
 
 // From here on the numbers belong to the window's class: the same number means one thing to a
 // combo box and another to a list box.

@@ -2,8 +2,8 @@
 
 #include "platform/core/Types.h"
 
-// Virtual keys. Backspace, Ctrl, Alt, Escape, the arrows and Delete have the numbers that the
-// programs rely on; letters and digits of the main keyboard are their upper-case ASCII codes
+// Virtual keys. Backspace, Ctrl, Alt, Escape, the arrows, Insert and Delete have the numbers that
+// the programs rely on; letters and digits of the main keyboard are their upper-case ASCII codes
 // ('A' to 'Z', '0' to '9'). The other numbers are ours.
 inline constexpr UINT VK_LBUTTON = 0x01;
 inline constexpr UINT VK_RBUTTON = 0x02;
@@ -23,9 +23,12 @@ inline constexpr UINT VK_LEFT = 0x25;
 inline constexpr UINT VK_UP = 0x26;
 inline constexpr UINT VK_RIGHT = 0x27;
 inline constexpr UINT VK_DOWN = 0x28;
+inline constexpr UINT VK_INSERT = 0x2D;
 inline constexpr UINT VK_DELETE = 0x2E;
+inline constexpr UINT VK_APPS = 0x5D;  // the Menu key: the context menu
 inline constexpr UINT VK_F1 = 0x70;
 inline constexpr UINT VK_F4 = 0x73;
+inline constexpr UINT VK_F10 = 0x79;
 // Any key of the main keyboard that types neither a letter nor a digit nor a space: the front
 // ends do not tell these keys apart, only the characters they produce.
 inline constexpr UINT VK_PUNCTUATION = 0xE0;

@@ -19,13 +19,16 @@ CStdioFile::~CStdioFile() { Close(); }
 
 BOOL CStdioFile::Open(const char* path, UINT /*openFlags*/) {
   Close();
-  int descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+  // Opening a named pipe would wait for a writer; reads wait again once it is open.
+  int descriptor = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return FALSE;
   struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+  if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) ||
+      ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
     ::close(descriptor);
     return FALSE;
   }
+  m_bRegular = S_ISREG(status.st_mode);
   m_hFile = descriptor;
   m_bOwnsFile = true;
   return TRUE;
@@ -35,6 +38,7 @@ void CStdioFile::Close() {
   if (m_bOwnsFile && m_hFile >= 0) ::close(m_hFile);
   m_hFile = -1;
   m_bOwnsFile = false;
+  m_bRegular = false;
   m_bAtEnd = false;
   m_nNext = m_nEnd = 0;
 }

@@ -18,8 +18,11 @@ class CStdioFile {
   CStdioFile& operator=(const CStdioFile&) = delete;
   ~CStdioFile();
 
-  // FALSE when the path is missing, unreadable or not a regular file (a directory, say).
+  // FALSE when the path is missing, unreadable or a directory. Pipes and devices open, without
+  // waiting for a writer.
   BOOL Open(const char* path, UINT openFlags);
+  // Whether the open file is a regular file: a pipe or a device may never end.
+  bool IsRegularFile() const { return m_bRegular; }
   void Close();
 
   // Reads at most size - 1 characters, up to and including a line feed, and terminates them.
@@ -37,6 +40,7 @@ class CStdioFile {
 
   int m_hFile = -1;
   bool m_bOwnsFile = false;
+  bool m_bRegular = false;
   bool m_bAtEnd = false;
   std::vector<char> m_buffer;
   std::size_t m_nNext = 0;

@@ -33,6 +33,8 @@ GlobalBlock* FindBlock(HGLOBAL handle) {
 
 }  // namespace
 
+std::size_t GlobalBlockCount() { return LiveBlocks().size(); }
+
 HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD size) {
   if (size > kLargestBlock) return nullptr;
   auto block = std::make_unique<GlobalBlock>();
@@ -80,3 +82,5 @@ BOOL SetGlobalOwner(HGLOBAL handle, BlockOwner owner) {
 }
 
 void FreeOwnedGlobal(HGLOBAL handle) { LiveBlocks().erase(handle); }
+
+std::size_t LiveGlobalBlockCount() { return LiveBlocks().size(); }

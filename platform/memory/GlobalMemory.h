@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/core/Types.h"
 
 // Movable global memory blocks: the currency in which data is handed to the clipboard. A block is
@@ -23,6 +25,9 @@ HGLOBAL GlobalFree(HGLOBAL block);
 // The size asked for at allocation; 0 for an invalid handle.
 DWORD GlobalSize(HGLOBAL block);
 
+// How many blocks are alive: a block that nobody frees shows here.
+std::size_t GlobalBlockCount();
+
 // Who may free a block: the program that allocated it, or the system service it was handed to.
 enum class BlockOwner { Caller, System };
 
@@ -30,3 +35,6 @@ enum class BlockOwner { Caller, System };
 BOOL SetGlobalOwner(HGLOBAL block, BlockOwner owner);
 // Frees a block whatever its owner or lock count; for the service that holds it.
 void FreeOwnedGlobal(HGLOBAL block);
+
+// For tests: how many blocks are live, so that a test can tell that a path left none behind.
+std::size_t LiveGlobalBlockCount();

@@ -153,4 +153,41 @@ TEST_F(ClipboardTest, TheDesktopsTextComesInWhileNoOneHasTheClipboardOpen) {
   EXPECT_EQ(ClipboardText(), "3,5");
 }
 
+TEST_F(ClipboardTest, AReadTakesInTheDesktopsTextOncePerOpening) {
+  int asked = 0;
+  std::optional<std::string> desktop = "from the desktop";
+  SetClipboardProvider([&] {
+    ++asked;
+    return desktop;
+  });
+  ASSERT_TRUE(ReceiveDesktopClipboardText("ours"));
+  EXPECT_EQ(ClipboardText(), "ours") << "only a program's read asks";
+
+  ASSERT_TRUE(OpenClipboard(kDialog));
+  HGLOBAL first = GetClipboardData(CF_TEXT);
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(first)), "from the desktop");
+  GlobalUnlock(first);
+  desktop = "changed meanwhile";
+  EXPECT_EQ(GetClipboardData(CF_TEXT), first) << "the block stays valid while the clipboard is open";
+  CloseClipboard();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(m_heard.empty()) << "the desktop's own text is not sent back to it";
+
+  // A program that put its own text on the clipboard reads that text back.
+  ASSERT_TRUE(OpenClipboard(kDialog));
+  EmptyClipboard();
+  EXPECT_EQ(GetClipboardData(CF_TEXT), nullptr);
+  CloseClipboard();
+  EXPECT_EQ(asked, 1);
+
+  // A desktop without text to give leaves the clipboard as it is.
+  desktop.reset();
+  ASSERT_EQ(Copy("mine"), kCopied);
+  ASSERT_TRUE(OpenClipboard(kDialog));
+  EXPECT_STREQ(static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT))), "mine");
+  GlobalUnlock(GetClipboardData(CF_TEXT));
+  CloseClipboard();
+  EXPECT_EQ(asked, 2);
+}
+
 }  // namespace

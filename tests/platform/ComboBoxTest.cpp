@@ -1,6 +1,9 @@
 #include <functional>
+#include <optional>
 
+#include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ComboBoxControl.h"
+#include "platform/memory/GlobalMemory.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -152,6 +155,324 @@ TEST_F(ComboBoxTest, SetEditSelectionLimitsToTheTextAndTakesMinusOneAsItsEnd) {
   SendMessage(box, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 4u);
+}
+
+// Steps, outcome and runner shared by the tables of edits below. The steps run in the expression
+// box of the calculator dialog after it was given `text` and the selection from start to end.
+using EditSteps = std::function<void(ScriptedInput&)>;
+
+struct EditOutcome {
+  std::string text;
+  std::pair<int, int> selection;
+  std::optional<std::string> clipboard;
+};
+
+HWND ExpressionBox() { return GetDlgItem(GetActiveWindow(), kExpression); }
+
+EditOutcome RunEdit(const char* text, int start, int end, const EditSteps& steps, int limit = 0) {
+  platform::WindowSystem::the().Reset();
+  RecordingDialog dialog;
+  EditOutcome outcome;
+  ScriptedInput script;
+  script.Then([&] {
+    if (limit > 0) SendMessage(ExpressionBox(), CB_LIMITTEXT, static_cast<WPARAM>(limit));
+    SetWindowText(ExpressionBox(), text);
+    SetEditSelection(ExpressionBox(), start, end);
+  });
+  steps(script);
+  script.Then([&] {
+    outcome.text = WindowText(ExpressionBox());
+    outcome.selection = EditSelection(ExpressionBox());
+  });
+  dialog.Run(script);
+  outcome.clipboard = ClipboardText();
+  return outcome;
+}
+
+EditSteps Keys(UINT key, Modifiers modifiers = Modifiers::None) {
+  return [=](ScriptedInput& script) { script.Press(key, modifiers); };
+}
+EditSteps Typed(const char* text) {
+  return [=](ScriptedInput& script) { script.Type(text); };
+}
+EditSteps Message(UINT message) {
+  return [=](ScriptedInput& script) { script.Then([=] { SendMessage(ExpressionBox(), message); }); };
+}
+EditSteps Steps(std::vector<EditSteps> parts) {
+  return [=](ScriptedInput& script) {
+    for (const EditSteps& part : parts) part(script);
+  };
+}
+
+// Cut, copy and paste through the clipboard
+TEST_F(ComboBoxTest, CutCopyAndPasteGoThroughTheClipboard) {
+  struct Row {
+    const char* id;
+    const char* text;
+    int start;
+    int end;
+    const char* clipboard;  // nullptr: the clipboard holds no text
+    EditSteps steps;
+    const char* expectedText;
+    std::pair<int, int> expectedSelection;
+    std::optional<std::string> expectedClipboard;
+    int limit = 0;
+  };
+  const Modifiers ctrl = Modifiers::Control;
+  const Modifiers shift = Modifiers::Shift;
+  const Row rows[] = {
+      {"copy-ctrl-c", "12+345", 3, 6, "old", Keys('C', ctrl), "12+345", {3, 6}, "345"},
+      {"copy-ctrl-insert", "12+345", 3, 6, "old", Keys(VK_INSERT, ctrl), "12+345", {3, 6}, "345"},
+      {"copy-message", "12+345", 0, 2, "old", Message(WM_COPY), "12+345", {0, 2}, "12"},
+      {"copy-nothing-selected", "12+345", 2, 2, "old", Keys('C', ctrl), "12+345", {2, 2}, "old"},
+      {"cut-ctrl-x", "12+345", 0, 3, "old", Keys('X', ctrl), "345", {0, 0}, "12+"},
+      {"cut-shift-delete", "12+345", 2, 6, "old", Keys(VK_DELETE, shift), "12", {2, 2}, "+345"},
+      {"cut-message", "12+345", 2, 3, nullptr, Message(WM_CUT), "12345", {2, 2}, "+"},
+      {"cut-nothing-selected", "12", 1, 1, "old", Keys('X', ctrl), "12", {1, 1}, "old"},
+      {"ctrl-shift-delete-deletes-without-cutting", "12+345", 0, 3, "old", Keys(VK_DELETE, ctrl | shift), "345",
+       {0, 0}, "old"},
+      {"paste-ctrl-v", "1+", 2, 2, "2.5", Keys('V', ctrl), "1+2.5", {5, 5}, "2.5"},
+      {"paste-shift-insert", "1+", 0, 0, "2.5", Keys(VK_INSERT, shift), "2.51+", {3, 3}, "2.5"},
+      {"paste-message", "1+", 1, 1, "2", Message(WM_PASTE), "12+", {2, 2}, "2"},
+      {"paste-replaces-the-selection", "1+99", 2, 4, "7", Keys('V', ctrl), "1+7", {3, 3}, "7"},
+      {"paste-stops-at-cr", "", 0, 0, "4*5\r\n6", Keys('V', ctrl), "4*5", {3, 3}, "4*5\r\n6"},
+      {"paste-stops-at-lf", "", 0, 0, "4\n5", Keys('V', ctrl), "4", {1, 1}, "4\n5"},
+      {"paste-an-empty-first-line", "xy", 0, 1, "\r\nabc", Keys('V', ctrl), "xy", {0, 1}, "\r\nabc"},
+      {"paste-from-an-empty-clipboard", "xy", 0, 1, nullptr, Keys('V', ctrl), "xy", {0, 1}, std::nullopt},
+      {"ctrl-alt-v-types-no-paste", "x", 1, 1, "y", Keys('V', ctrl | Modifiers::Alt), "x", {1, 1}, "y"},
+      {"paste-up-to-the-limit", "12", 2, 2, "34567", Keys('V', ctrl), "12345", {5, 5}, "34567", 5},
+      {"paste-at-the-limit-keeps-whole-characters", "ab", 2, 2, "\xC3\xA9\xE2\x82\xAC", Keys('V', ctrl),
+       "ab\xC3\xA9", {4, 4}, "\xC3\xA9\xE2\x82\xAC", 4},
+      {"paste-into-a-full-field", "ab", 2, 2, "c", Keys('V', ctrl), "ab", {2, 2}, "c", 2},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ResetClipboard();
+    if (row.clipboard) {
+      ASSERT_TRUE(ReceiveDesktopClipboardText(row.clipboard));
+    }
+    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps, row.limit);
+    EXPECT_EQ(outcome.text, row.expectedText);
+    EXPECT_EQ(outcome.selection, row.expectedSelection);
+    EXPECT_EQ(outcome.clipboard, row.expectedClipboard);
+  }
+  ResetClipboard();
+}
+
+TEST_F(ComboBoxTest, AFailingClipboardLeavesTheTextAndNoMemoryBehind) {
+  struct Row {
+    const char* id;
+    ClipboardCall failing;
+    UINT message;
+    std::optional<std::string> clipboardAfter;
+  };
+  const Row rows[] = {
+      {"cut-cannot-open", ClipboardCall::Open, WM_CUT, "old"},
+      {"cut-cannot-empty", ClipboardCall::Empty, WM_CUT, "old"},
+      // The clipboard was emptied before it refused the text.
+      {"cut-refused", ClipboardCall::SetData, WM_CUT, std::nullopt},
+      {"copy-refused", ClipboardCall::SetData, WM_COPY, std::nullopt},
+      {"paste-cannot-open", ClipboardCall::Open, WM_PASTE, "old"},
+      {"paste-cannot-read", ClipboardCall::GetData, WM_PASTE, "old"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ResetClipboard();
+    std::size_t blocksBefore = LiveGlobalBlockCount();
+    ASSERT_TRUE(ReceiveDesktopClipboardText("old"));
+    SetClipboardCallFails(row.failing, true);
+    EditOutcome outcome = RunEdit("12+345", 1, 3, Message(row.message));
+    SetClipboardCallFails(row.failing, false);
+    EXPECT_EQ(outcome.text, "12+345");
+    EXPECT_EQ(outcome.selection, std::make_pair(1, 3));
+    EXPECT_EQ(outcome.clipboard, row.clipboardAfter);
+    EXPECT_EQ(LiveGlobalBlockCount(), blocksBefore + (outcome.clipboard ? 1 : 0)) << "only the clipboard's block lives";
+    EXPECT_TRUE(OpenClipboard(0)) << "the clipboard was closed";
+    CloseClipboard();
+  }
+  ResetClipboard();
+}
+
+TEST_F(ComboBoxTest, PasteTakesTheDesktopsCurrentText) {
+  ResetClipboard();
+  ASSERT_TRUE(ReceiveDesktopClipboardText("stale"));
+  std::optional<std::string> desktop = "3,5\r\n";
+  SetClipboardProvider([&] { return desktop; });
+  EXPECT_EQ(RunEdit("1+", 2, 2, Keys('V', Modifiers::Control)).text, "1+3,5");
+  desktop.reset();
+  EXPECT_EQ(RunEdit("1+", 2, 2, Keys('V', Modifiers::Control)).text, "1+3,5") << "what the clipboard last held";
+  ResetClipboard();
+}
+
+// Undo takes back the last edit, and undoing again redoes it
+TEST_F(ComboBoxTest, UndoTakesBackTheLastEdit) {
+  struct Row {
+    const char* id;
+    const char* text;
+    int start;
+    int end;
+    EditSteps steps;
+    const char* expectedText;
+    std::pair<int, int> expectedSelection;
+  };
+  const EditSteps undo = Keys('Z', Modifiers::Control);
+  const Row rows[] = {
+      {"a-run-of-typing-is-one-edit", "", 0, 0, Steps({Typed("12+3"), undo}), "", {0, 0}},
+      {"a-caret-move-ends-the-run", "", 0, 0, Steps({Typed("12"), Keys(VK_LEFT), Typed("x"), undo}), "12", {1, 1}},
+      {"typing-over-a-selection", "abcd", 1, 3, Steps({Typed("xy"), undo}), "abcd", {1, 3}},
+      {"undo-of-undo-redoes", "", 0, 0, Steps({Typed("ab"), undo, undo}), "ab", {2, 2}},
+      {"each-backspace-is-an-edit", "abc", 3, 3, Steps({Keys(VK_BACK), Keys(VK_BACK), undo}), "ab", {2, 2}},
+      {"delete", "abc", 0, 0, Steps({Keys(VK_DELETE), undo}), "abc", {0, 0}},
+      {"typing-after-a-delete", "abc", 3, 3, Steps({Keys(VK_BACK), Typed("de"), undo}), "ab", {2, 2}},
+      {"alt-backspace", "", 0, 0, Steps({Typed("7"), Keys(VK_BACK, Modifiers::Alt)}), "", {0, 0}},
+      {"undo-message", "", 0, 0, Steps({Typed("7"), Message(WM_UNDO)}), "", {0, 0}},
+      {"clear", "12+345", 3, 6, Steps({Message(WM_CLEAR), undo}), "12+345", {3, 6}},
+      {"cut", "12+345", 0, 3, Steps({Keys('X', Modifiers::Control), undo}), "12+345", {0, 3}},
+      {"paste", "12", 0, 2, Steps({Keys('C', Modifiers::Control), Keys(VK_END), Keys('V', Modifiers::Control), undo}),
+       "12", {2, 2}},
+      {"set-text-forgets-the-edit", "", 0, 0,
+       Steps({Typed("ab"), [](ScriptedInput& s) { s.Then([] { SetWindowText(ExpressionBox(), "q"); }); }, undo}), "q",
+       {0, 0}},
+      {"nothing-to-undo", "abc", 1, 2, undo, "abc", {1, 2}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ResetClipboard();
+    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps);
+    EXPECT_EQ(outcome.text, row.expectedText);
+    EXPECT_EQ(outcome.selection, row.expectedSelection);
+  }
+  ResetClipboard();
+}
+
+TEST_F(ComboBoxTest, CanUndoSaysWhetherUndoHasAnEditToTakeBack) {
+  RecordingDialog dialog;
+  dialog.Create();
+  HWND box = dialog.Item(kExpression);
+  SetWindowText(box, "12+345");
+  EXPECT_EQ(SendMessage(box, CB_CANUNDO), FALSE);
+  EXPECT_EQ(SendMessage(box, WM_UNDO), FALSE);
+  SetEditSelection(box, 0, 3);
+  SendMessage(box, WM_CLEAR);
+  EXPECT_EQ(SendMessage(box, CB_CANUNDO), TRUE);
+  dialog.ClearCommands();
+  EXPECT_EQ(SendMessage(box, WM_UNDO), TRUE);
+  EXPECT_EQ(WindowText(box), "12+345");
+  EXPECT_EQ(dialog.Notifications(kExpression), std::vector<WORD>{CBN_EDITCHANGE});
+  EXPECT_EQ(SendMessage(box, CB_CANUNDO), TRUE) << "the undo itself can be undone";
+  EXPECT_EQ(SendMessage(dialog.Item(kOutput), CB_CANUNDO), FALSE) << "a drop-down list has no edit field";
+}
+
+// UTF-8 text is edited by whole characters
+TEST_F(ComboBoxTest, EditingKeepsToWholeCharacters) {
+  // a, e acute (2 bytes), the euro sign (3), a G clef (4), b: boundaries 0, 1, 3, 6, 10 and 11.
+  const char* mixed = "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E" "b";
+  struct Row {
+    const char* id;
+    const char* text;
+    int start;
+    int end;
+    EditSteps steps;
+    const char* expectedText;
+    std::pair<int, int> expectedSelection;
+  };
+  const Modifiers shift = Modifiers::Shift;
+  const Row rows[] = {
+      {"left-over-each", mixed, 11, 11, Steps({Keys(VK_LEFT), Keys(VK_LEFT), Keys(VK_LEFT)}), mixed, {3, 3}},
+      {"right-over-each", mixed, 0, 0, Steps({Keys(VK_RIGHT), Keys(VK_RIGHT), Keys(VK_RIGHT)}), mixed, {6, 6}},
+      {"shift-left-selects-a-character", mixed, 10, 10, Keys(VK_LEFT, shift), mixed, {6, 10}},
+      {"backspace-removes-a-character", mixed, 6, 6, Keys(VK_BACK), "a\xC3\xA9\xF0\x9D\x84\x9E" "b", {3, 3}},
+      {"delete-removes-a-character", mixed, 1, 1, Keys(VK_DELETE), "a\xE2\x82\xAC\xF0\x9D\x84\x9E" "b", {1, 1}},
+      {"a-position-inside-a-character-is-its-start", mixed, 2, 8, Steps({}), mixed, {1, 6}},
+      {"a-lone-lead-byte-is-a-character", "a\xC3" "b", 3, 3, Steps({Keys(VK_BACK), Keys(VK_LEFT)}), "a\xC3", {1, 1}},
+      {"a-cut-short-sequence-is-bytes", "\xE2\x82" "1", 0, 0, Keys(VK_DELETE), "\x82" "1", {0, 0}},
+      {"an-overlong-form-is-bytes", "\xC0\xAF", 2, 2, Keys(VK_LEFT), "\xC0\xAF", {1, 1}},
+      {"a-surrogate-is-bytes", "\xED\xA0\x80", 0, 0, Keys(VK_RIGHT), "\xED\xA0\x80", {1, 1}},
+      {"typed-bytes-make-a-character", "", 0, 0,
+       [](ScriptedInput& s) { s.Event(platform::CharacterInput{'\xC3'}).Event(platform::CharacterInput{'\xA9'}); },
+       "\xC3\xA9", {2, 2}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps);
+    EXPECT_EQ(outcome.text, row.expectedText);
+    EXPECT_EQ(outcome.selection, row.expectedSelection);
+  }
+}
+
+// Selecting with the mouse
+enum class MouseAction { Down, Move, Up, DoubleDown };
+
+// A mouse event at a cell of the expression box's edit field, counted from its left edge; the
+// point lies outside the box for cells beyond it.
+EditSteps Mouse(MouseAction action, int cell, Modifiers modifiers = Modifiers::None) {
+  return [=](ScriptedInput& script) {
+    if (HasModifier(modifiers, Modifiers::Shift)) script.KeyDown(VK_SHIFT);
+    script.EventsFrom([=]() -> std::vector<platform::InputEvent> {
+      POINT point{cell, 0};
+      ClientToScreen(ExpressionBox(), &point);
+      switch (action) {
+        case MouseAction::Down:
+          return {platform::MousePress{platform::MouseButton::Left, point}};
+        case MouseAction::DoubleDown:
+          return {platform::MousePress{platform::MouseButton::Left, point, platform::ClickCount::Double}};
+        case MouseAction::Move:
+          return {platform::MouseMove{point}};
+        case MouseAction::Up:
+          return {platform::MouseRelease{platform::MouseButton::Left, point}};
+      }
+      return {};
+    });
+    if (HasModifier(modifiers, Modifiers::Shift)) script.KeyUp(VK_SHIFT);
+  };
+}
+
+EditSteps DoubleClickAt(int cell) {
+  return Steps({Mouse(MouseAction::Down, cell), Mouse(MouseAction::Up, cell), Mouse(MouseAction::DoubleDown, cell),
+                Mouse(MouseAction::Up, cell)});
+}
+
+TEST_F(ComboBoxTest, TheMouseSelectsByDraggingAndWordsByDoubleClick) {
+  using enum MouseAction;
+  const std::string longText(70, '7');
+  struct Row {
+    const char* id;
+    const char* text;
+    EditSteps steps;
+    std::pair<int, int> expectedSelection;
+  };
+  const Row rows[] = {
+      {"press-sets-the-caret", "12+345", Steps({Mouse(Down, 4), Mouse(Up, 4)}), {4, 4}},
+      {"drag-right", "12+345", Steps({Mouse(Down, 1), Mouse(Move, 3), Mouse(Move, 5), Mouse(Up, 5)}), {1, 5}},
+      {"drag-back-past-the-start", "12+345", Steps({Mouse(Down, 3), Mouse(Move, 5), Mouse(Move, 0), Mouse(Up, 0)}),
+       {0, 3}},
+      {"moving-after-the-release-selects-nothing", "12+345", Steps({Mouse(Down, 1), Mouse(Up, 1), Mouse(Move, 5)}),
+       {1, 1}},
+      {"shift-press-extends", "12+345", Steps({Mouse(Down, 1), Mouse(Up, 1), Mouse(Down, 4, Modifiers::Shift),
+                                              Mouse(Up, 4)}), {1, 4}},
+      {"drag-beyond-the-text", "12", Steps({Mouse(Down, 1), Mouse(Move, 40), Mouse(Up, 40)}), {1, 2}},
+      {"drag-out-on-the-right-scrolls", longText.c_str(), Steps({Mouse(Down, 1), Mouse(Move, 70), Mouse(Up, 70)}),
+       {1, 70}},
+      // The text stands scrolled by nine; left of the field it scrolls back one character a move.
+      {"drag-out-on-the-left-scrolls-back", longText.c_str(),
+       Steps({Mouse(Down, 1), Mouse(Move, 70), Mouse(Move, -1), Mouse(Move, -1), Mouse(Up, -1)}), {1, 7}},
+      {"double-click-a-name", "2*SIN(30)", DoubleClickAt(3), {2, 5}},
+      {"double-click-a-number", "2*SIN(1.5E10)", DoubleClickAt(8), {6, 12}},
+      {"double-click-an-operator", "2*SIN(30)", DoubleClickAt(1), {1, 2}},
+      {"double-click-spaces", "1   + 2", DoubleClickAt(2), {1, 4}},
+      {"double-click-beyond-the-text", "12+345", DoubleClickAt(30), {3, 6}},
+      {"double-click-a-word-of-utf8", "x+\xC3\xA9" "1", DoubleClickAt(3), {2, 5}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    HWND captured = 1;
+    EditOutcome outcome = RunEdit(row.text, 0, 0, Steps({row.steps, [&](ScriptedInput& s) {
+                                                           s.Then([&] { captured = GetCapture(); });
+                                                         }}));
+    EXPECT_EQ(outcome.text, row.text);
+    EXPECT_EQ(outcome.selection, row.expectedSelection);
+    EXPECT_EQ(captured, HWND{0}) << "the release gave the mouse back";
+  }
 }
 
 // Automatic horizontal scrolling, and the width limit without it

@@ -142,6 +142,111 @@ TEST_F(ResultsListTest, TheWheelScrollsThreeLinesANotch) {
   EXPECT_EQ(tops, (std::vector<int>{3, 11, 5}));
 }
 
+// Dragging with the left button held
+enum class Drag { Press, Move, Release };
+
+// A mouse event at the middle of a line of the list `id`, or `above` / `below` it by that many
+// device units, placed when the script reaches it.
+void MouseAtLine(ScriptedInput& script, int id, Drag drag, int line, int beside = 0) {
+  script.EventsFrom([=]() -> std::vector<platform::InputEvent> {
+    HWND list = GetDlgItem(GetActiveWindow(), id);
+    RECT item;
+    SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(line), reinterpret_cast<LPARAM>(&item));
+    POINT point{(item.left + item.right) / 2, (item.top + item.bottom) / 2 + beside};
+    ClientToScreen(list, &point);
+    switch (drag) {
+      case Drag::Press:
+        return {platform::MousePress{platform::MouseButton::Left, point}};
+      case Drag::Move:
+        return {platform::MouseMove{point}};
+      case Drag::Release:
+        return {platform::MouseRelease{platform::MouseButton::Left, point}};
+    }
+    return {};
+  });
+}
+
+TEST_F(ResultsListTest, DraggingStretchesTheSelectionFromTheAnchor) {
+  struct Row {
+    const char* id;
+    std::vector<int> clicked;  // lines clicked before, the first plainly, the others with Ctrl
+    Modifiers held;            // at the press
+    int pressed;
+    std::vector<int> movedOver;
+    std::vector<int> selected;
+    int caret;
+  };
+  const Modifiers ctrl = Modifiers::Control;
+  const Row rows[] = {
+      {"down", {}, Modifiers::None, 2, {3, 5}, {2, 3, 4, 5}, 5},
+      {"back-over-the-anchor", {}, Modifiers::None, 3, {5, 1}, {1, 2, 3}, 1},
+      {"within-one-line", {}, Modifiers::None, 4, {4}, {4}, 4},
+      {"shift-press-keeps-the-anchor", {1}, Modifiers::Shift, 3, {4}, {1, 2, 3, 4}, 4},
+      {"ctrl-adds-a-range", {0}, ctrl, 4, {6}, {0, 4, 5, 6}, 6},
+      {"ctrl-range-shrinks-back-to-what-was", {0, 5}, ctrl, 3, {6, 2}, {0, 2, 3, 5}, 2},
+      {"ctrl-from-a-selected-line-deselects", {0, 1, 2, 3}, ctrl, 2, {4}, {0, 1}, 4},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    TearDown();
+    SetUp();
+    for (std::size_t i = 0; i < row.clicked.size(); ++i)
+      script.ClickItem(kResults, row.clicked[i], i == 0 ? Modifiers::None : ctrl);
+    if (HasModifier(row.held, Modifiers::Shift)) script.KeyDown(VK_SHIFT);
+    if (HasModifier(row.held, ctrl)) script.KeyDown(VK_CONTROL);
+    MouseAtLine(script, kResults, Drag::Press, row.pressed);
+    if (HasModifier(row.held, Modifiers::Shift)) script.KeyUp(VK_SHIFT);
+    if (HasModifier(row.held, ctrl)) script.KeyUp(VK_CONTROL);
+    for (int line : row.movedOver) MouseAtLine(script, kResults, Drag::Move, line);
+    MouseAtLine(script, kResults, Drag::Release, row.movedOver.back());
+    // Once released, the mouse moves freely.
+    MouseAtLine(script, kResults, Drag::Move, 8);
+    std::vector<int> selected;
+    int caret = -2;
+    script.Then([&] {
+      selected = Selected(List());
+      caret = static_cast<int>(SendMessage(List(), LB_GETCARETINDEX));
+      EXPECT_EQ(GetCapture(), HWND{0});
+    });
+    dialog.Run(script);
+    EXPECT_EQ(selected, row.selected);
+    EXPECT_EQ(caret, row.caret);
+  }
+}
+
+TEST_F(ResultsListTest, DraggingOutOfTheListScrollsALineAMove) {
+  std::vector<int> tops;
+  std::vector<std::vector<int>> selections;
+  auto record = [&] {
+    tops.push_back(static_cast<int>(SendMessage(List(), LB_GETTOPINDEX)));
+    selections.push_back(Selected(List()));
+  };
+  script.Then([this] { SendMessage(List(), LB_SETTOPINDEX, 1); });
+  MouseAtLine(script, kResults, Drag::Press, 2);
+  MouseAtLine(script, kResults, Drag::Move, 1, -1);  // above the list
+  script.Then(record);
+  MouseAtLine(script, kResults, Drag::Move, 0, -1);
+  MouseAtLine(script, kResults, Drag::Move, 0, -1);
+  script.Then(record);
+  MouseAtLine(script, kResults, Drag::Move, 8, 1);  // below it
+  script.Then(record);
+  MouseAtLine(script, kResults, Drag::Release, 8, 1);
+  dialog.Run(script);
+  EXPECT_EQ(tops, (std::vector<int>{0, 0, 1}));
+  EXPECT_EQ(selections, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2}, {2, 3, 4, 5, 6, 7, 8, 9}}));
+}
+
+TEST_F(ResultsListTest, EachLineReachedByDraggingTellsTheParent) {
+  MouseAtLine(script, kResults, Drag::Press, 1);
+  MouseAtLine(script, kResults, Drag::Move, 1);
+  MouseAtLine(script, kResults, Drag::Move, 2);
+  MouseAtLine(script, kResults, Drag::Move, 3);
+  MouseAtLine(script, kResults, Drag::Release, 3);
+  dialog.Run(script);
+  EXPECT_EQ(dialog.Notifications(kResults),
+            (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
+}
+
 // The list box messages
 TEST_F(ListBoxTest, ItemsKeepTheirTextAndDataInOrder) {
   RecordingDialog dialog;
@@ -308,6 +413,22 @@ TEST_F(ListBoxTest, ASingleSelectionListKeepsOneItemSelected) {
       });
   dialog.Run(script, kSingle);
   EXPECT_EQ(current, (std::vector<LRESULT>{3, 2, LB_ERR, 0, 0}));
+}
+
+TEST_F(ListBoxTest, DraggingInASingleSelectionListMovesTheSelection) {
+  RecordingDialog dialog;
+  std::vector<int> selected;
+  ScriptedInput script;
+  script.Then([&] { AddItems(dialog.Item(10), LB_ADDSTRING, Letters(4)); });
+  MouseAtLine(script, 10, Drag::Press, 0);
+  MouseAtLine(script, 10, Drag::Move, 2);
+  MouseAtLine(script, 10, Drag::Release, 2);
+  script.Then([&] {
+    for (int line = 0; line < 4; ++line)
+      if (SendMessage(dialog.Item(10), LB_GETSEL, static_cast<WPARAM>(line)) > 0) selected.push_back(line);
+  });
+  dialog.Run(script, kSingle);
+  EXPECT_EQ(selected, std::vector<int>{2});
 }
 
 // A full list refuses items

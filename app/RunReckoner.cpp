@@ -1,0 +1,21 @@
+#include "app/RunReckoner.h"
+
+#include "app/ReckonerApp.h"
+#include "platform/core/WindowSystem.h"
+
+int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
+  // The framework starts the one application object there is; no other may have taken its place.
+  if (AfxGetApp() != &theApp) return -1;
+  platform::WindowSystem& windows = platform::WindowSystem::the();
+  windows.Reset(services.metrics, services.measurer);
+  windows.SetInputSource(services.input);
+  SetHelpViewer(services.helpViewer);
+  SetClipboardListener(services.clipboardListener);
+
+  int code = AfxWinMain(argc, argv);
+
+  SetClipboardListener(nullptr);
+  SetHelpViewer(nullptr);
+  windows.SetInputSource(nullptr);
+  return code;
+}

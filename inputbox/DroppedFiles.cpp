@@ -1,0 +1,63 @@
+#include <string>
+
+#include "inputbox/DroppedFileReader.h"
+#include "inputbox/ExpressionComboBox.h"
+#include "platform/files/CStdioFile.h"
+#include "platform/framework/AfxMessageBox.h"
+
+namespace {
+
+constexpr UINT IDC_CALCULATE = 1001;
+constexpr UINT IDS_CANNOT_OPEN_FILE = 145;
+constexpr UINT kCountQuery = 0xFFFF;
+
+// Whatever way the handling of a drop ends, a read error's exception included, the drop is
+// released.
+class DropRelease {
+ public:
+  explicit DropRelease(HDROP drop) : m_drop(drop) {}
+  ~DropRelease() { DragFinish(m_drop); }
+  DropRelease(const DropRelease&) = delete;
+  DropRelease& operator=(const DropRelease&) = delete;
+
+ private:
+  HDROP m_drop;
+};
+
+// The whole path, however long: a path cut to a fixed buffer could name another file.
+std::string DroppedPath(HDROP drop, UINT index) {
+  UINT length = DragQueryFile(drop, index, nullptr, 0);
+  std::string path(length, '\0');
+  if (length > 0) DragQueryFile(drop, index, path.data(), length + 1);
+  return path;
+}
+
+}  // namespace
+
+void CExpressionComboBox::OnDropFiles(HDROP drop) {
+  DropRelease release(drop);
+  UINT count = DragQueryFile(drop, kCountQuery, nullptr, 0);
+  for (UINT index = 0; index < count; ++index) {
+    if (!CalculateFile(DroppedPath(drop, index))) break;
+  }
+}
+
+BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
+  CStdioFile file;
+  // A pipe or a device may never end, and no input would be handled until it did.
+  if (!file.Open(path.c_str(), CStdioFile::modeRead | CStdioFile::typeText) || !file.IsRegularFile()) {
+    AfxMessageBox(IDS_CANNOT_OPEN_FILE, MB_OK | MB_ICONSTOP);
+    return TRUE;
+  }
+  DroppedFileReader reader(file);
+  std::string text;
+  while (reader.NextText(text)) {
+    SetWindowText(text.c_str());
+    GetParent()->SendMessage(WM_COMMAND, IDC_CALCULATE, 0);
+    // A calculated line leaves the box empty. A line still there was not taken (the results list
+    // is full, and the user has been told once): no later line would be taken either.
+    if (!text.empty() && GetWindowTextLength() > 0) return FALSE;
+  }
+  file.Close();
+  return TRUE;
+}

@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "app/AboutDlg.h"
+#include "platform/gdi/Pictures.h"
+#include "platform/menus/Menu.h"
+#include "platform/menus/SystemMenu.h"
+#include "tests/program/ProgramFixture.h"
+#include "window/WindowPlacement.h"
+
+// The calculator window: its settings and place between runs, the ways it closes, the digits
+// beside the list, the system menu's About box and the minimized window.
+namespace test {
+namespace {
+
+class CalculatorDialogTest : public ProgramTest {
+ protected:
+  RECT WindowRect() const {
+    RECT rect{};
+    GetWindowRect(Dialog(), &rect);
+    return rect;
+  }
+};
+
+// Settings
+TEST_F(CalculatorDialogTest, StoredChoicesOutOfRangeFallBackToTheFirstItem) {
+  struct Row {
+    const char* id;
+    const char* settings;
+    int output;
+    int goniometric;
+  } rows[] = {
+      {"none", "", 0, 0},
+      {"binary-gradients", "[Settings]\nOutput=3\nGoniometric=2\n", 3, 2},
+      {"output-too-large", "[Settings]\nOutput=4\nGoniometric=1\n", 0, 1},
+      {"output-negative", "[Settings]\nOutput=-1\n", 0, 0},
+      {"goniometric-too-large", "[Settings]\nOutput=1\nGoniometric=3\n", 1, 0},
+      {"garbage", "[Settings]\nOutput=zwei\nGoniometric=\x01\xFF\n", 0, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    WriteSettings(row.settings);
+    ScriptedInput input;
+    int output = -2, goniometric = -2;
+    input.Then([&] {
+      output = Selected(IDC_OUTPUT);
+      goniometric = Selected(IDC_GONIOMETRIC);
+    });
+    Run(input);
+    EXPECT_EQ(output, row.output);
+    EXPECT_EQ(goniometric, row.goniometric);
+  }
+}
+
+TEST_F(CalculatorDialogTest, TheStoredPositionIsKeptOnTheScreen) {
+  const SIZE window{100, 40};
+  const SIZE screen{640, 480};
+  struct Row {
+    const char* id;
+    POINT stored;
+    POINT placed;
+  } rows[] = {
+      {"never-stored", {32767, 32767}, {270, 220}},
+      {"x-centred-y-kept", {32767, 100}, {270, 100}},
+      {"y-centred-x-kept", {17, 32767}, {17, 220}},
+      {"inside", {10, 20}, {10, 20}},
+      {"far-left", {-5000, 20}, {-50, 20}},
+      {"half-off-left", {-50, 20}, {-50, 20}},
+      {"beyond-right", {5000, 20}, {590, 20}},
+      {"above-top", {10, -20}, {10, 0}},
+      {"below-bottom", {10, 5000}, {10, 460}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(PlaceOnScreen(row.stored, window, screen), row.placed);
+  }
+}
+
+TEST_F(CalculatorDialogTest, TheWindowOpensWhereItWasClosedAndCentredTheFirstTime) {
+  RECT first{}, second{};
+  script.Then([&] { first = WindowRect(); }).Click(IDCANCEL);
+  Run();
+  const platform::DeviceMetrics metrics;
+  EXPECT_EQ(first.left, (metrics.screen.cx - (first.right - first.left)) / 2);
+  EXPECT_EQ(first.top, (metrics.screen.cy - (first.bottom - first.top)) / 2);
+
+  WriteSettings("[Settings]\nXPosition=-5000\nYPosition=-20\n");
+  ScriptedInput input;
+  input.Then([&] { second = WindowRect(); }).Click(IDCANCEL);
+  Run(input);
+  EXPECT_EQ(second.left, -((second.right - second.left) / 2));
+  EXPECT_EQ(second.top, 0);
+  EXPECT_NE(ReadSettings().find("XPosition=" + std::to_string(second.left)), std::string::npos) << ReadSettings();
+}
+
+// Closing
+TEST_F(CalculatorDialogTest, OnlyACloseRequestAfterEscapeAsksAndOnlyAClosedWindowSavesItsSettings) {
+  struct Row {
+    const char* id;
+    std::function<void(ProgramTest&, ScriptedInput&)> steps;
+    std::vector<std::string> questions;
+    bool saved;
+  } rows[] = {
+      {"exit-button", [](ProgramTest&, ScriptedInput& s) { s.Click(IDCANCEL); }, {}, true},
+      {"system-close", [](ProgramTest&, ScriptedInput& s) { s.Event(platform::FrameCommand{SC_CLOSE}); }, {}, true},
+      {"escape-ok",
+       [](ProgramTest& t, ScriptedInput&) {
+         t.script.Press(VK_ESCAPE);
+         t.Answer(VK_RETURN);
+       },
+       {"Quit Reckoner?"},
+       true},
+      {"escape-cancel-then-escape-ok",
+       [](ProgramTest& t, ScriptedInput&) {
+         t.script.Press(VK_ESCAPE);
+         t.Answer(VK_ESCAPE);
+         t.script.Press(VK_ESCAPE);
+         t.Answer(VK_RETURN);
+       },
+       {"Quit Reckoner?", "Quit Reckoner?"},
+       true},
+      {"escape-cancel-then-exit",
+       [](ProgramTest& t, ScriptedInput&) {
+         t.script.Press(VK_ESCAPE);
+         t.Answer(VK_ESCAPE);
+         t.script.Click(IDCANCEL);
+       },
+       {"Quit Reckoner?"},
+       true},
+      {"escape-in-dropped-list-then-exit",
+       [](ProgramTest& t, ScriptedInput&) {
+         t.script.Press(VK_F4).Press(VK_ESCAPE).Click(IDCANCEL);
+         t.Answer(VK_RETURN);
+       },
+       {"Quit Reckoner?"},
+       true},
+      {"input-ends", [](ProgramTest&, ScriptedInput& s) { s.Type("1"); }, {}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::filesystem::remove(SettingsFile());
+    script = ScriptedInput();
+    shown.clear();
+    row.steps(*this, script);
+    Run();
+    std::vector<std::string> questions;
+    for (const ShownBox& box : shown) {
+      questions.push_back(box.text);
+      EXPECT_EQ(box.caption, "Reckoner");
+      EXPECT_EQ(box.type, MB_OKCANCEL | MB_ICONQUESTION);
+    }
+    EXPECT_EQ(questions, row.questions);
+    EXPECT_EQ(std::filesystem::exists(SettingsFile()), row.saved);
+    EXPECT_EQ(Dialog(), HWND{0});
+  }
+}
+
+// The digits beside the list
+TEST_F(CalculatorDialogTest, HoldingCtrlShowsTheDigitsAndReleasingCtrlOrAltHidesThem) {
+  std::vector<bool> visible;
+  auto note = [&] { visible.push_back(IsWindowVisible(Item(IDC_LINE_NUMBERS)) != FALSE); };
+  script.Then(note).KeyDown(VK_CONTROL).Then(note).KeyUp(VK_CONTROL).Then(note);
+  script.KeyDown(VK_CONTROL).KeyDown(VK_MENU).KeyUp(VK_MENU).Then(note).KeyUp(VK_CONTROL).Click(IDCANCEL);
+  Run();
+  EXPECT_EQ(visible, (std::vector<bool>{false, true, false, false}));
+}
+
+// The system menu and the About box
+TEST_F(CalculatorDialogTest, TheSystemMenuEndsWithASeparatorAndTheAboutItem) {
+  std::vector<platform::MenuItem> items;
+  script.Then([&] { items = platform::FindMenu(GetSystemMenu(Dialog(), FALSE))->items; }).Click(IDCANCEL);
+  Run();
+  ASSERT_GE(items.size(), 2u);
+  EXPECT_TRUE(items[items.size() - 2].IsSeparator());
+  EXPECT_EQ(items.back().text, "&About Reckoner...");
+  EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
+}
+
+TEST_F(CalculatorDialogTest, ZAZInTheAboutBoxRevealsThePictureUntilTheBoxCloses) {
+  struct Row {
+    const char* id;
+    std::vector<UINT> keys;
+    bool revealed;
+  } rows[] = {
+      {"zaz", {'Z', 'A', 'Z'}, true},
+      {"zzaz", {'Z', 'Z', 'A', 'Z'}, true},
+      {"zaaz", {'Z', 'A', 'A', 'Z'}, true},
+      {"zaxz", {'Z', 'A', 'X', 'Z'}, false},
+      {"zaxz-then-zaz", {'Z', 'A', 'X', 'Z', 'A', 'Z'}, true},
+      {"shift-between", {'Z', VK_SHIFT, 'A', 'Z'}, false},
+      {"keys-after-reveal", {'Z', 'A', 'Z', 'X', VK_SHIFT}, true},
+      {"az", {'A', 'Z'}, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ScriptedInput input;
+    bool before = true, after = false, reopened = true;
+    HWND picture = 0;
+    // Alt+Space opens the system menu, and A is the mnemonic of its About item.
+    input.Press(VK_SPACE, Modifiers::Alt).Press('A').Then([&] {
+      picture = GetDlgItem(theApp.m_hWndAboutDlg, IDC_PICTURE);
+      before = IsWindowVisible(picture) != FALSE;
+    });
+    for (UINT key : row.keys) input.Press(key);
+    input.Then([&] { after = IsWindowVisible(picture) != FALSE; }).Press(VK_RETURN);
+    input.Press(VK_SPACE, Modifiers::Alt).Press('A').Then([&] {
+      reopened = IsWindowVisible(GetDlgItem(theApp.m_hWndAboutDlg, IDC_PICTURE)) != FALSE;
+    });
+    input.Press(VK_RETURN).Click(IDCANCEL);
+    Run(input);
+    EXPECT_FALSE(before);
+    EXPECT_EQ(after, row.revealed);
+    EXPECT_FALSE(reopened);
+    EXPECT_EQ(theApp.m_hWndAboutDlg, HWND{0});
+  }
+}
+
+TEST_F(CalculatorDialogTest, TheAboutBoxShowsTheCopyrightOverTheCalculatorWithTheFocusOnOK) {
+  std::string copyright;
+  bool onOk = false;
+  bool centred = false;
+  script.Press(VK_SPACE, Modifiers::Alt).Press('A').Then([&] {
+    HWND about = theApp.m_hWndAboutDlg;
+    copyright = Text(GetDlgItem(about, IDC_COPYRIGHT));
+    onOk = GetFocus() == GetDlgItem(about, IDOK);
+    RECT owner{}, box{};
+    GetWindowRect(Dialog(), &owner);
+    GetWindowRect(about, &box);
+    centred = std::abs((owner.left + owner.right) - (box.left + box.right)) <= 1;
+  });
+  script.Press(VK_RETURN).Click(IDCANCEL);
+  Run();
+  EXPECT_NE(copyright.find("Copyright"), std::string::npos);
+  EXPECT_TRUE(onOk);
+  EXPECT_TRUE(centred);
+}
+
+// The minimized window
+TEST_F(CalculatorDialogTest, TheMinimizedWindowShowsItsIconInTheMiddle) {
+  bool iconic = false;
+  platform::Canvas picture;
+  RECT client{};
+  script.Event(platform::FrameCommand{SC_MINIMIZE}).Then([&] {
+    iconic = IsIconic(Dialog()) != FALSE;
+    picture = platform::WindowSystem::the().Find(Dialog())->Picture();
+    GetClientRect(Dialog(), &client);
+  });
+  script.Event(platform::FrameCommand{SC_CLOSE});
+  Run();
+  ASSERT_TRUE(iconic);
+  const platform::IconDrawing* icon = nullptr;
+  for (const platform::Drawing& drawing : picture) {
+    if (auto* found = std::get_if<platform::IconDrawing>(&drawing)) icon = found;
+  }
+  ASSERT_NE(icon, nullptr);
+  EXPECT_EQ(icon->icon, LoadIcon(IDI_CALCULATOR));
+  EXPECT_EQ(icon->at.x, (client.right - GetSystemMetrics(SM_CXICON) + 1) / 2);
+  EXPECT_EQ(icon->at.y, (client.bottom - GetSystemMetrics(SM_CYICON) + 1) / 2);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,179 @@
+#include "window/ReckonerDlg.h"
+
+#include "app/AboutDlg.h"
+#include "app/ReckonerApp.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform//core/Accelerators.h"
+#include "platform/framework/CDC.h"
+#include "platform/framework/CDataExchange.h"
+#include "platform/menus/SystemMenu.h"
+#include "window/WindowPlacement.h"
+
+namespace {
+
+constexpr const char* kSettings = "Settings";
+constexpr const char* kCaption = "Reckoner";
+constexpr int kLongestExpression = 255;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CReckonerDlg, CDialog)
+  ON_WM_SYSCOMMAND()
+  ON_WM_DESTROY()
+  ON_WM_PAINT()
+  ON_WM_QUERYDRAGICON()
+  ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
+  ON_LBN_DBLCLK(IDC_RESULTS, OnDblclkResults)
+  ON_CBN_SELENDCANCEL(IDC_EXPRESSION, OnSelendcancelExpression)
+  ON_CBN_SETFOCUS(IDC_EXPRESSION, OnSetfocusExpression)
+  ON_CBN_KILLFOCUS(IDC_EXPRESSION, OnKillfocusExpression)
+  ON_COMMAND(ID_INSERT_LINE1, OnInsertLine1)
+  ON_COMMAND(ID_INSERT_LINE1 + 1, OnInsertLine2)
+  ON_COMMAND(ID_INSERT_LINE1 + 2, OnInsertLine3)
+  ON_COMMAND(ID_INSERT_LINE1 + 3, OnInsertLine4)
+  ON_COMMAND(ID_INSERT_LINE1 + 4, OnInsertLine5)
+  ON_COMMAND(ID_INSERT_LINE1 + 5, OnInsertLine6)
+  ON_COMMAND(ID_INSERT_LINE1 + 6, OnInsertLine7)
+  ON_COMMAND(ID_INSERT_LINE8, OnInsertLine8)
+  ON_COMMAND(ID_MATCH_BRACKET, OnMatchBracket)
+  ON_COMMAND(ID_NEXT_OUTPUT, OnNextOutput)
+  ON_COMMAND(ID_NEXT_GONIOMETRIC, OnNextGoniometric)
+  ON_COMMAND(ID_RESULTS_COPY, OnCopy)
+  ON_COMMAND(ID_RESULTS_COPY_RESULTS, OnCopyResults)
+  ON_COMMAND(ID_RESULTS_SELECT_ALL, OnSelectAll)
+  ON_COMMAND(ID_RESULTS_EMPTY, OnEmpty)
+  ON_COMMAND(ID_RESULTS_ADDITION, OnAddition)
+  ON_COMMAND(ID_RESULTS_MULTIPLICATION, OnMultiplication)
+END_MESSAGE_MAP()
+
+CReckonerDlg::CReckonerDlg(CWnd* parent)
+    : CDialog(IDD_CALCULATOR, parent),
+      m_hIcon(theApp.LoadIcon(IDI_CALCULATOR)),
+      m_hAccel(::LoadAccelerators(IDR_CALCULATOR_KEYS)),
+      m_bEscapePressed(FALSE),
+      m_dwSavedEditSel(0),
+      m_bExpressionHasFocus(FALSE) {}
+
+void CReckonerDlg::DoDataExchange(CDataExchange* exchange) {
+  DDX_Control(exchange, IDC_GONIOMETRIC, m_cbGoniometric);
+  DDX_Control(exchange, IDC_OUTPUT, m_cbOutput);
+  DDX_CBString(exchange, IDC_EXPRESSION, m_strExpression);
+  DDV_MaxChars(exchange, m_strExpression, kLongestExpression);
+}
+
+BOOL CReckonerDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  m_cbExpression.SubclassDlgItem(IDC_EXPRESSION, this);
+  m_lbResults.SubclassDlgItem(IDC_RESULTS, this);
+
+  CString about;
+  about.LoadString(IDS_ABOUT_MENU);
+  if (!about.IsEmpty()) {
+    HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
+    ::AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenu(systemMenu, MF_STRING, IDM_ABOUTBOX, about);
+  }
+
+  RestoreSettings();
+  PlaceWindow();
+  theApp.m_hWndMainDlg = m_hWnd;
+  return TRUE;
+}
+
+void CReckonerDlg::RestoreSettings() {
+  int output = theApp.GetProfileInt(kSettings, "Output", 0);
+  if (output < 0 || output >= m_cbOutput.GetCount()) output = 0;
+  m_cbOutput.SetCurSel(output);
+  int goniometric = theApp.GetProfileInt(kSettings, "Goniometric", 0);
+  if (goniometric < 0 || goniometric >= m_cbGoniometric.GetCount()) goniometric = 0;
+  m_cbGoniometric.SetCurSel(goniometric);
+}
+
+void CReckonerDlg::PlaceWindow() {
+  CRect window;
+  GetWindowRect(&window);
+  POINT stored{theApp.GetProfileInt(kSettings, "XPosition", kPositionNotStored),
+               theApp.GetProfileInt(kSettings, "YPosition", kPositionNotStored)};
+  POINT place = PlaceOnScreen(stored, {window.Width(), window.Height()},
+                              {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
+  MoveWindow(place.x, place.y, window.Width(), window.Height(), TRUE);
+}
+
+void CReckonerDlg::SaveSettings() {
+  theApp.WriteProfileInt(kSettings, "Output", m_cbOutput.GetCurSel());
+  theApp.WriteProfileInt(kSettings, "Goniometric", m_cbGoniometric.GetCurSel());
+  CRect window;
+  GetWindowRect(&window);
+  theApp.WriteProfileInt(kSettings, "XPosition", window.left);
+  theApp.WriteProfileInt(kSettings, "YPosition", window.top);
+}
+
+void CReckonerDlg::OnSysCommand(UINT id, LPARAM lParam) {
+  if ((id & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg about;
+    about.DoModal();
+    return;
+  }
+  CDialog::OnSysCommand(id, lParam);
+}
+
+void CReckonerDlg::OnPaint() {
+  if (!IsIconic()) {
+    CDialog::OnPaint();
+    return;
+  }
+  CPaintDC context(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context.GetSafeHdc()), 0);
+  int iconWidth = ::GetSystemMetrics(SM_CXICON);
+  int iconHeight = ::GetSystemMetrics(SM_CYICON);
+  CRect client;
+  GetClientRect(&client);
+  context.DrawIcon((client.Width() - iconWidth + 1) / 2, (client.Height() - iconHeight + 1) / 2, m_hIcon);
+}
+
+HCURSOR CReckonerDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CReckonerDlg::OnDestroy() {
+  WinHelp(0, HELP_QUIT);
+  CDialog::OnDestroy();
+}
+
+void CReckonerDlg::PostNcDestroy() {
+  CDialog::PostNcDestroy();
+  theApp.m_hWndMainDlg = 0;
+}
+
+void CReckonerDlg::OnCancel() {
+  if (m_bEscapePressed) {
+    m_bEscapePressed = FALSE;
+    if (ShowMessage(IDS_QUIT_PROMPT, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) return;
+  }
+  SaveSettings();
+  CDialog::OnCancel();
+}
+
+BOOL CReckonerDlg::PreTranslateKey(MSG* message) {
+  if (m_bExpressionHasFocus && m_cbExpression.PreTranslateKey(message)) return TRUE;
+  if (message->message == WM_KEYDOWN) {
+    if (::TranslateAccelerator(m_hWnd, m_hAccel, message)) return TRUE;
+    if (message->wParam == VK_CONTROL) {
+      GetDlgItem(IDC_LINE_NUMBERS)->ShowWindow(SW_SHOWNORMAL);
+      return FALSE;
+    }
+    if (message->wParam == VK_ESCAPE) m_bEscapePressed = TRUE;
+    return FALSE;
+  }
+  if (message->message == WM_KEYUP && (message->wParam == VK_CONTROL || message->wParam == VK_MENU))
+    GetDlgItem(IDC_LINE_NUMBERS)->ShowWindow(SW_HIDE);
+  return FALSE;
+}
+
+void CReckonerDlg::OnSelendcancelExpression() { m_dwSavedEditSel = m_cbExpression.GetEditSel(); }
+void CReckonerDlg::OnSetfocusExpression() { m_bExpressionHasFocus = TRUE; }
+void CReckonerDlg::OnKillfocusExpression() { m_bExpressionHasFocus = FALSE; }
+
+UINT CReckonerDlg::ShowMessage(UINT id, UINT type) {
+  CString text;
+  text.LoadString(id);
+  return static_cast<UINT>(MessageBox(text, kCaption, type));
+}
