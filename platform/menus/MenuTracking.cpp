@@ -8,7 +8,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/dialog/Mnemonic.h"
+#include "platform/text/Label.h"
 
 namespace platform {
 namespace {
@@ -16,16 +16,6 @@ namespace {
 std::optional<OpenMenu>& Current() {
   static std::optional<OpenMenu> menu;
   return menu;
-}
-
-// The text as it is shown: without the marks of the mnemonic, "&&" as one "&".
-std::string ShownText(std::string_view text) {
-  std::string shown;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    if (text[index] == '&' && index + 1 < text.size()) ++index;
-    shown += text[index];
-  }
-  return shown;
 }
 
 // Items one line high with a dialog unit above and below, separators half as high, an average
@@ -38,7 +28,7 @@ void LayOut(OpenMenu& open, POINT at) {
   int textWidth = 0;
   int height = 0;
   for (const OpenMenuItem& item : open.items) {
-    textWidth = std::max(textWidth, system.Measurer().TextWidth(open.font, ShownText(item.text)));
+    textWidth = std::max(textWidth, system.Measurer().TextWidth(open.font, ParseLabel(item.text).text));
     height += item.IsSeparator() ? separatorHeight : itemHeight;
   }
   SIZE frame = metrics.dialogFrame;
