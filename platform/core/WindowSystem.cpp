@@ -65,6 +65,7 @@ HWND WindowSystem::Create(WindowCreation creation) {
   else
     m_topLevel.push_back(handle);
   Invalidate(handle);
+  Announce({Change::WindowCreated, handle});
   return handle;
 }
 
@@ -75,14 +76,21 @@ void WindowSystem::Destroy(HWND handle) {
   for (HWND other : std::vector<HWND>(m_topLevel)) {
     if (Window* owned = Find(other); owned && owned->Owner() == handle) Destroy(other);
   }
-  if (m_focus != 0 && (m_focus == handle || IsDescendant(handle, m_focus))) m_focus = 0;
+  if (m_focus != 0 && (m_focus == handle || IsDescendant(handle, m_focus))) {
+    m_focus = 0;
+    Announce({Change::FocusMoved, 0});
+  }
   if (m_capture != 0 && (m_capture == handle || IsDescendant(handle, m_capture))) m_capture = 0;
-  if (m_active == handle) m_active = 0;
+  if (m_active == handle) {
+    m_active = 0;
+    Announce({Change::WindowActivated, 0});
+  }
   Send(handle, WM_DESTROY, 0, 0);
   for (HWND child : std::vector<HWND>(Find(handle)->Children())) Destroy(child);
   Send(handle, WM_NCDESTROY, 0, 0);
   Forget(handle);
   for (const auto& observer : m_destroyObservers) observer(handle);
+  Announce({Change::WindowDestroyed, handle});
 }
 
 void WindowSystem::Forget(HWND handle) {
@@ -270,22 +278,49 @@ HWND WindowSystem::SetFocus(HWND handle) {
   if (previous != 0) Send(previous, WM_KILLFOCUS, handle, 0);
   // A window that lost the focus may have given it elsewhere; that choice stands.
   if (handle != 0 && m_focus == handle) Send(handle, WM_SETFOCUS, previous, 0);
+  if (m_focus == handle) Announce({Change::FocusMoved, handle});
   return previous;
 }
 
 void WindowSystem::SetActive(HWND handle) {
+  HWND previous = m_active;
   m_active = handle;
   if (handle != 0 && Find(handle) && Find(handle)->Parent() == 0) {
     std::erase(m_topLevel, handle);
     m_topLevel.push_back(handle);
   }
+  if (previous == handle) return;
+  // The caption shows which window is active.
+  Invalidate(previous);
+  Invalidate(handle);
+  Announce({Change::WindowActivated, handle});
 }
 
 void WindowSystem::Invalidate(HWND handle) {
   Window* window = Find(handle);
   if (!window) return;
+  NoteChange();
   m_invalid.insert(handle);
   for (HWND child : window->Children()) Invalidate(child);
+}
+
+void WindowSystem::Announce(const ChangeEvent& event) {
+  NoteChange();
+  for (std::size_t index = 0; index < m_changeListeners.size(); ++index) {
+    if (m_changeListeners[index]) {
+      ChangeListener listener = m_changeListeners[index];
+      listener(event);
+    }
+  }
+}
+
+int WindowSystem::AddChangeListener(ChangeListener listener) {
+  m_changeListeners.push_back(std::move(listener));
+  return static_cast<int>(m_changeListeners.size()) - 1;
+}
+
+void WindowSystem::RemoveChangeListener(int number) {
+  if (number >= 0 && number < static_cast<int>(m_changeListeners.size())) m_changeListeners[static_cast<std::size_t>(number)] = nullptr;
 }
 
 }  // namespace platform

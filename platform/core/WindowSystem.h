@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -8,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Changes.h"
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/InputSource.h"
 #include "platform/core/KeyboardState.h"
@@ -97,6 +99,16 @@ class WindowSystem {
 
   DialogColors& Colors() { return m_colors; }
 
+  // Changes. The count grows with every change of what any window shows (each invalidation,
+  // each announcement, each picture painted): a front end that remembers it knows whether there
+  // is anything new to draw. Listeners stay registered across Reset.
+  std::uint64_t ChangeCount() const { return m_changeCount; }
+  void NoteChange() { ++m_changeCount; }
+  void Announce(const ChangeEvent& event);
+  // Returns the listener's number, for RemoveChangeListener.
+  int AddChangeListener(ChangeListener listener);
+  void RemoveChangeListener(int number);
+
  private:
   WindowSystem();
   void Forget(HWND window);
@@ -124,6 +136,9 @@ class WindowSystem {
   POINT m_cursor;
   DWORD m_eventNumber = 0;
   DialogColors m_colors;
+  std::uint64_t m_changeCount = 0;
+  // Removed listeners leave an empty place, so that a listener may remove one while it is told.
+  std::vector<ChangeListener> m_changeListeners;
 };
 
 }  // namespace platform

@@ -45,6 +45,13 @@ void LayOut(OpenMenu& open, POINT at) {
   }
 }
 
+// The open menu is drawn with its owner, which is repainted when the menu changes.
+void ShowMenuChange(const OpenMenu& open, Change change, int item = -1) {
+  WindowSystem& system = WindowSystem::the();
+  system.Invalidate(open.owner);
+  system.Announce({change, open.owner, item, item});
+}
+
 // While a menu is open it takes every key and every mouse message: none reaches a window. Other
 // messages (paints, posted ones) go their normal way.
 class MenuLoop final : public ModalLoop {
@@ -121,7 +128,7 @@ class MenuLoop final : public ModalLoop {
     for (int step = 0; step < count; ++step) {
       index = (index + direction + count) % count;
       if (!m_open.items[static_cast<std::size_t>(index)].IsSeparator()) {
-        m_open.highlight = index;
+        Highlight(index);
         return;
       }
     }
@@ -142,7 +149,7 @@ class MenuLoop final : public ModalLoop {
     if (index < 0) return;
     const OpenMenuItem& item = m_open.items[static_cast<std::size_t>(index)];
     if (!item.IsChoosable()) return;
-    m_open.highlight = index;
+    Highlight(index);
     m_chosen = item.id;
     End(0);
   }
@@ -156,7 +163,7 @@ class MenuLoop final : public ModalLoop {
   }
 
   void HandleMove(POINT point) {
-    m_open.highlight = ItemAt(point);
+    Highlight(ItemAt(point));
     if (m_open.highlight >= 0) m_movedOntoItem = true;
   }
 
@@ -168,7 +175,13 @@ class MenuLoop final : public ModalLoop {
     }
     if (!choosing) return;
     m_pressedInside = true;
-    m_open.highlight = ItemAt(point);
+    Highlight(ItemAt(point));
+  }
+
+  void Highlight(int index) {
+    if (m_open.highlight == index) return;
+    m_open.highlight = index;
+    ShowMenuChange(m_open, Change::MenuHighlighted, index);
   }
 
   // The release of the click that opened the menu chooses nothing unless the mouse has gone onto
@@ -221,6 +234,7 @@ BOOL TrackMenu(HMENU handle, UINT flags, POINT at, HWND owner, MenuOpening openi
                               [](const OpenMenuItem& item) { return !item.IsSeparator(); });
     if (first != open.items.end()) open.highlight = static_cast<int>(first - open.items.begin());
   }
+  ShowMenuChange(open, Change::MenuOpened, open.highlight);
   std::optional<UINT> chosen;
   {
     MouseCapture capture(owner);
@@ -228,7 +242,9 @@ BOOL TrackMenu(HMENU handle, UINT flags, POINT at, HWND owner, MenuOpening openi
     loop.Run();
     chosen = loop.Chosen();
   }
+  OpenMenu closed = std::move(*Current());
   Current().reset();
+  ShowMenuChange(closed, Change::MenuClosed);
   if (chosen) PostMessage(owner, commandMessage, *chosen, 0);
   return TRUE;
 }

@@ -249,6 +249,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   ShowWindow(box, SW_SHOW);
   system.SetActive(box);
   SetFocus(firstButton);
+  system.Announce({Change::MessageBoxShown, box});
   MessageBoxLoop loop(box);
   FindBoxWindow(box)->SetLoop(&loop);
   int result = loop.Run();
