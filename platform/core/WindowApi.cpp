@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/KeyboardMove.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/SystemMenu.h"
@@ -71,8 +72,29 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE:
           ShowWindow(handle, SW_RESTORE);
           break;
+        case SC_MOVE:
+          platform::MoveByKeyboard(handle);
+          break;
         case SC_KEYMENU:
-          platform::TrackSystemMenu(handle);
+          platform::TrackSystemMenu(handle, platform::MenuOpening::Keyboard);
+          break;
+        case SC_MOUSEMENU:
+          platform::TrackSystemMenu(handle, platform::MenuOpening::Mouse);
+          break;
+      }
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      // The frame's buttons do what their system commands do; the icon of a minimized window
+      // opens the system menu.
+      switch (wParam) {
+        case HTSYSMENU:
+          SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+          break;
+        case HTMINBUTTON:
+          SendMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+          break;
+        case HTCAPTION:
+          if (window->State() == WindowState::Minimized) SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
           break;
       }
       return 0;

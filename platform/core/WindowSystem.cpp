@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/InputRouter.h"
+#include "platform/core/ScreenPlacement.h"
 #include "platform/core/Styles.h"
+#include "platform/core/WindowApi.h"
 
 namespace platform {
 namespace {
@@ -45,13 +47,33 @@ void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measu
   for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it) Destroy(*it);
   m_queue.clear();
   m_invalid.clear();
-  m_focus = m_active = m_capture = 0;
+  m_focus = m_active = m_capture = m_moving = 0;
   m_keyboard.Clear();
   m_cursor = {};
   m_colors = {};
   m_metrics = metrics;
   m_measurer = measurer ? measurer : &g_cellMeasurer;
   m_inputClosed = false;
+}
+
+void WindowSystem::ChangeScreen(const DeviceMetrics& metrics, const TextMeasurer* measurer) {
+  m_metrics = metrics;
+  if (measurer) m_measurer = measurer;
+  for (HWND handle : std::vector<HWND>(m_topLevel)) {
+    Window* window = Find(handle);
+    if (!window) continue;
+    RECT onScreen = ScreenRect(handle);
+    POINT kept = KeptOnScreen(onScreen, metrics.screen);
+    if (kept != POINT{onScreen.left, onScreen.top}) {
+      RECT frame = window->Frame();
+      MoveWindow(handle, kept.x, kept.y, RectWidth(frame), RectHeight(frame), TRUE);
+    }
+    Invalidate(handle);
+    Send(handle, WM_DISPLAYCHANGE, 0,
+         static_cast<LPARAM>(MAKELONG(static_cast<WORD>(metrics.screen.cx), static_cast<WORD>(metrics.screen.cy))));
+  }
+  for (const auto& observer : m_screenObservers) observer();
+  Announce({Change::ScreenChanged, 0});
 }
 
 HWND WindowSystem::Create(WindowCreation creation) {
@@ -294,6 +316,17 @@ void WindowSystem::SetActive(HWND handle) {
   Invalidate(previous);
   Invalidate(handle);
   Announce({Change::WindowActivated, handle});
+}
+
+void WindowSystem::SetMoving(HWND handle) {
+  HWND previous = m_moving;
+  if (previous == handle) return;
+  m_moving = handle;
+  for (HWND window : {previous, handle}) {
+    if (!Find(window)) continue;
+    Invalidate(window);
+    Announce({Change::StateChanged, window});
+  }
 }
 
 void WindowSystem::Invalidate(HWND handle) {

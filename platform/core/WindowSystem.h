@@ -34,6 +34,11 @@ class WindowSystem {
   // measurer must outlive its use; nullptr measures in cells.
   void Reset(const DeviceMetrics& metrics = {}, const TextMeasurer* measurer = nullptr);
   const DeviceMetrics& Metrics() const { return m_metrics; }
+  // The device changed while the windows live on (see ScreenChange); a null measurer keeps the
+  // current one.
+  void ChangeScreen(const DeviceMetrics& metrics, const TextMeasurer* measurer);
+  // Called after each change of the screen, once the windows are in their new places.
+  void AddScreenObserver(std::function<void()> observer) { m_screenObservers.push_back(std::move(observer)); }
   const TextMeasurer& Measurer() const { return *m_measurer; }
   // A new source opens the input again after an earlier one ended.
   void SetInputSource(InputSource* source) {
@@ -85,6 +90,9 @@ class WindowSystem {
   void SetActive(HWND window);
   HWND Capture() const { return m_capture; }
   void SetCapture(HWND window) { m_capture = window; }
+  // The window that the keyboard is moving (MoveByKeyboard), or 0.
+  HWND Moving() const { return m_moving; }
+  void SetMoving(HWND window);
 
   KeyboardState& Keyboard() { return m_keyboard; }
   POINT CursorPosition() const { return m_cursor; }
@@ -124,6 +132,7 @@ class WindowSystem {
   std::unordered_map<HWND, std::unique_ptr<Window>> m_departed;
   std::vector<HWND> m_topLevel;
   std::vector<std::function<void(HWND)>> m_destroyObservers;
+  std::vector<std::function<void()>> m_screenObservers;
 
   std::deque<MSG> m_queue;
   std::set<HWND> m_invalid;
@@ -132,6 +141,7 @@ class WindowSystem {
   HWND m_focus = 0;
   HWND m_active = 0;
   HWND m_capture = 0;
+  HWND m_moving = 0;
   KeyboardState m_keyboard;
   POINT m_cursor;
   DWORD m_eventNumber = 0;

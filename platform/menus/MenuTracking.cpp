@@ -13,8 +13,20 @@
 namespace platform {
 namespace {
 
+void LayOut(OpenMenu& open, POINT at);
+
+// An open menu stays on a screen that changes size: it is laid out again where it stands.
 std::optional<OpenMenu>& Current() {
   static std::optional<OpenMenu> menu;
+  static bool watching = false;
+  if (!watching) {
+    watching = true;
+    WindowSystem::the().AddScreenObserver([] {
+      if (!menu) return;
+      LayOut(*menu, {menu->frame.left, menu->frame.top});
+      WindowSystem::the().Invalidate(menu->owner);
+    });
+  }
   return menu;
 }
 
