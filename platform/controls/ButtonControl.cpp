@@ -81,9 +81,11 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
       SetPressed(window, wParam != 0);
       return 0;
     case BM_SETSTYLE:
-      if (IsPushButton(window) && (wParam == BS_PUSHBUTTON || wParam == BS_DEFPUSHBUTTON)) {
+      // The default look is shown whatever lParam asks, so a change is always repainted.
+      if (IsPushButton(window) && (wParam == BS_PUSHBUTTON || wParam == BS_DEFPUSHBUTTON) &&
+          (window.Style() & BS_TYPEMASK) != wParam) {
         window.SetStyle((window.Style() & ~BS_TYPEMASK) | static_cast<DWORD>(wParam));
-        if (lParam) WindowSystem::the().Invalidate(handle);
+        ShowChange(window, Change::StateChanged);
       }
       return 0;
     case WM_PAINT:
@@ -97,7 +99,7 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
 void ButtonControl::SetPressed(Window& window, bool pressed) {
   if (m_pressed == pressed) return;
   m_pressed = pressed;
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
 }
 
 void ButtonControl::StopTracking(Window& window) {

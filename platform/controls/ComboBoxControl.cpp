@@ -57,6 +57,7 @@ RECT ComboBoxControl::ListRect(const Window& window) const {
 }
 
 LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  EditWatch watch(window, m_edit);
   HWND handle = window.Handle();
   switch (message) {
     case WM_GETDLGCODE:
@@ -130,7 +131,7 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
       if (m_dropped) {
         int notches = static_cast<SHORT>(HIWORD(static_cast<DWORD>(wParam)));
         m_listTop = ClampTopIndex(m_listTop - notches, m_items.Count(), ListRows(window));
-        WindowSystem::the().Invalidate(handle);
+        ShowChange(window, Change::Scrolled);
       }
       return 0;
     case WM_SETTEXT:
@@ -203,7 +204,7 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       if (!inserted) return CB_ERRSPACE;
       // The selection stays with its item.
       if (m_selection >= *inserted) ++m_selection;
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsAdded, *inserted, *inserted);
       return *inserted;
     }
     case CB_DELETESTRING:
@@ -212,14 +213,14 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       if (index == m_selection) m_selection = -1;
       if (index < m_selection) --m_selection;
       m_listTop = ClampTopIndex(m_listTop, m_items.Count(), ListRows(window));
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsRemoved, index, index);
       return m_items.Count();
     case CB_RESETCONTENT:
       m_items.Clear();
       m_selection = -1;
       m_listTop = 0;
       m_edit.SetText("");
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsRemoved);
       return CB_OKAY;
     case CB_GETCOUNT:
       return m_items.Count();
@@ -232,7 +233,8 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       }
       m_selection = -1;
       m_edit.SetText("");
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsSelected);
+      if (m_kind == ComboKind::DropDownList) ShowChange(window, Change::ValueChanged);
       return CB_ERR;
     case CB_GETLBTEXT:
       return CopyItemText(m_items, index, lParam);
@@ -496,7 +498,8 @@ void ComboBoxControl::Select(Window& window, int index) {
     ScrollEdit(window);
   }
   if (m_dropped) m_listTop = TopIndexShowing(m_listTop, index, ListRows(window));
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::ItemsSelected, index, index);
+  if (m_kind == ComboKind::DropDownList) ShowChange(window, Change::ValueChanged);
 }
 
 void ComboBoxControl::Step(Window& window, int delta) {
@@ -517,7 +520,7 @@ void ComboBoxControl::Open(Window& window) {
   m_listTop = ClampTopIndex(m_selection < 0 ? m_listTop : TopIndexShowing(m_listTop, m_selection, rows),
                             m_items.Count(), rows);
   SetCapture(window.Handle());
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
   NotifyParent(window, CBN_DROPDOWN);
 }
 
@@ -525,7 +528,7 @@ void ComboBoxControl::Close(Window& window, ListClosing closing) {
   if (!m_dropped) return;
   m_dropped = false;
   if (GetCapture() == window.Handle()) ReleaseCapture();
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
   NotifyParent(window, closing == ListClosing::Accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
   NotifyParent(window, CBN_CLOSEUP);
 }

@@ -14,6 +14,7 @@ struct DeviceMetrics {
   SIZE screen{80, 25};
   SIZE dialogBaseUnits{1, 1};  // device units for 4 horizontal and for 8 vertical dialog units
   int captionHeight = 1;
+  SIZE captionButton{3, 1};    // the system-menu box and the minimize button in a caption
   SIZE dialogFrame{1, 1};      // each side of a dialog's frame
   SIZE border{0, 0};           // each side of a WS_BORDER frame
   int verticalScrollBarWidth = 1;

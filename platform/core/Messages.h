@@ -53,6 +53,14 @@ inline constexpr UINT WM_DRAWITEM = 0x0023;        // wParam: control id, lParam
 inline constexpr UINT WM_COMMAND = 0x0030;
 inline constexpr UINT WM_SYSCOMMAND = 0x0031;      // wParam: SC_ command
 
+// Mouse presses on a top-level window outside its client area: wParam is the HT_ code of the part
+// under the point, lParam the point on the screen (MakePointParam).
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+
+// The front end's device changed: lParam holds the screen's new width and height.
+inline constexpr UINT WM_DISPLAYCHANGE = 0x007E;
+
 // Keyboard. wParam is the virtual key or the character. For key-down messages lParam holds the
 // repeat count in bits 0-15, the character the key produces in bits 16-23 (0 for none; it is what
 // TranslateMessage turns into WM_CHAR), Alt in bit 29 and "was already down" in bit 30.
@@ -103,6 +111,16 @@ inline constexpr WORD CMD_ACCELERATOR = 1;
 inline constexpr UINT SC_CLOSE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_RESTORE = 0xF030;
+inline constexpr UINT SC_MOVE = 0xF040;       // moves the window with the arrow keys until Enter
+inline constexpr UINT SC_MOUSEMENU = 0xF090;  // opens the system menu as a click on its box does
+
+// Parts of a window frame, as a mouse press finds them.
+inline constexpr WPARAM HTNOWHERE = 0;
+inline constexpr WPARAM HTCLIENT = 1;
+inline constexpr WPARAM HTCAPTION = 2;
+inline constexpr WPARAM HTSYSMENU = 3;
+inline constexpr WPARAM HTMINBUTTON = 8;
+inline constexpr WPARAM HTBORDER = 18;
 
 // Button ids of the dialog manager.
 inline constexpr int IDOK = 1;

@@ -14,7 +14,7 @@
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogLoop.h"
 #include "platform/dialog/DialogWindow.h"
-#include "platform/dialog/Mnemonic.h"
+#include "platform/text/Label.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/Pictures.h"
 

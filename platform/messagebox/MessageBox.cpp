@@ -18,6 +18,7 @@
 #include "platform/dialog/DialogWindow.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/MulDiv.h"
+#include "platform/text/LineWrapper.h"
 
 namespace platform {
 namespace {
@@ -140,16 +141,11 @@ Layout LayOut(std::string_view text, const ButtonSet& set, const FontDescription
 
   RECT insets = system.NonClientInsets(style, true);
   int widestAllowed = std::max(1, metrics.screen.cx - insets.left - insets.right - 3 * margin.cx - icon.cx);
+  auto measure = [&](std::string_view part) { return measurer.TextWidth(font, part); };
+  std::vector<TextLine> lines = WrapLines(text, widestAllowed, measure);
   int widest = 0;
-  int rows = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
-    int width = measurer.TextWidth(font, text.substr(start, end - start));
-    widest = std::max(widest, std::min(width, widestAllowed));
-    rows += std::max(1, (width + widestAllowed - 1) / widestAllowed);
-    start = end + 1;
-  }
-  int textHeight = rows * lineHeight;
+  for (const TextLine& line : lines) widest = std::max(widest, measure(text.substr(line.start, line.length)));
+  int textHeight = static_cast<int>(lines.size()) * lineHeight;
   int contentHeight = std::max(icon.cy, textHeight);
 
   int buttonWidth = MulDiv(40, base.cx, 4);
@@ -253,6 +249,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   ShowWindow(box, SW_SHOW);
   system.SetActive(box);
   SetFocus(firstButton);
+  system.Announce({Change::MessageBoxShown, box});
   MessageBoxLoop loop(box);
   FindBoxWindow(box)->SetLoop(&loop);
   int result = loop.Run();
