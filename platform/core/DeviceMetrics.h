@@ -40,10 +40,11 @@ class TextMeasurer {
   virtual int LineHeight(const FontDescription& font) const = 0;
 };
 
-// The terminal's measure: every character is one cell wide and every line one cell high.
+// The terminal's measure: every character (every UTF-8 sequence, and every byte that is not part
+// of one) is one cell wide and every line one cell high.
 class CellTextMeasurer final : public TextMeasurer {
  public:
-  int TextWidth(const FontDescription&, std::string_view text) const override { return static_cast<int>(text.size()); }
+  int TextWidth(const FontDescription&, std::string_view text) const override;
   int LineHeight(const FontDescription&) const override { return 1; }
 };
 

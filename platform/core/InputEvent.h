@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -56,10 +57,13 @@ struct FrameCommand {
   UINT command = 0;
 };
 
-// Files dropped from the desktop's file manager, in the order it lists them.
+// Files dropped from the desktop's file manager, in the order it lists them. `delivered`, when
+// set, is told once the drop has been handled (a dropped file is calculated before that) whether
+// a window took it; AcceptsDrop (platform/shell/DropTarget.h) asks the same beforehand.
 struct FileDrop {
   std::vector<std::string> paths;
   POINT point;
+  std::function<void(bool delivered)> delivered;
 };
 
 // The front end's device changed: a terminal was resized, the desktop window went to another

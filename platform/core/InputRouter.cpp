@@ -66,7 +66,8 @@ class Router {
 
   void operator()(const FileDrop& drop) {
     m_system.SetCursorPosition(drop.point);
-    DeliverDrop(drop.paths, drop.point);
+    bool delivered = DeliverDrop(drop.paths, drop.point);
+    if (drop.delivered) drop.delivered(delivered);
   }
 
   void operator()(const ScreenChange& change) { m_system.ChangeScreen(change.metrics, change.measurer); }
