@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frontends/reckoner/CommandLine.h"
-#include "frontends/terminal/TerminalFrontEnd.h"
+#include "frontends/reckoner/TerminalProgram.h"
 
 int main(int argc, char** argv) {
   // The terminal's characters and their widths; numbers keep the "C" locale's form.
@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;
   }
-  return terminal::RunTerminalFrontEnd(argv[0]);
+  return reckoner::RunInTerminal(argv[0]);
 }
