@@ -8,6 +8,9 @@ packages=(
   libedit-dev libncurses-dev
   clang libclang-rt-14-dev
   bc time locales tmux
+  # the desktop front end, and the virtual desktop its tests run on
+  qt6-base-dev fonts-dejavu-core
+  xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
 )
 
 missing=()

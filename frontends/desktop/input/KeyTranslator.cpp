@@ -1,0 +1,128 @@
+#include "frontends/desktop/input/KeyTranslator.h"
+
+#include <algorithm>
+
+#include "platform/core/KeyChord.h"
+#include "platform/core/VirtualKeys.h"
+
+namespace desktop {
+namespace {
+
+constexpr struct {
+  int qtKey;
+  UINT virtualKey;
+} kNamedKeys[] = {
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},         {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},    {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},        {Qt::Key_Escape, VK_ESCAPE},
+    {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},    {Qt::Key_PageDown, VK_NEXT},
+    {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
+    {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
+    {Qt::Key_Delete, VK_DELETE},
+};
+
+// Keys that the desktop reports but that type nothing the model could use, nor act in it.
+constexpr int kSilentKeys[] = {Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock,
+                               Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Insert, Qt::Key_Menu};
+
+platform::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
+  platform::Modifiers result = platform::Modifiers::None;
+  if (modifiers & Qt::ShiftModifier) result = result | platform::Modifiers::Shift;
+  if (modifiers & Qt::ControlModifier) result = result | platform::Modifiers::Control;
+  if (modifiers & Qt::AltModifier) result = result | platform::Modifiers::Alt;
+  return result;
+}
+
+bool IsLetterOrDigit(UINT virtualKey) {
+  return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9');
+}
+
+// Keys whose character the model's own rule gives: the desktop's text for them differs between
+// desktops (Shift+Tab, Ctrl+Backspace) or must not type anything (Ctrl+1).
+bool CharacterByRule(UINT virtualKey, platform::Modifiers modifiers) {
+  switch (virtualKey) {
+    case VK_RETURN:
+    case VK_TAB:
+    case VK_BACK:
+    case VK_ESCAPE:
+    case VK_SPACE:
+      return true;
+    default:
+      return IsLetterOrDigit(virtualKey) && HasModifier(modifiers, platform::Modifiers::Control) &&
+             !HasModifier(modifiers, platform::Modifiers::Alt);
+  }
+}
+
+bool TypesText(UINT virtualKey) { return IsLetterOrDigit(virtualKey) || virtualKey == VK_PUNCTUATION; }
+
+}  // namespace
+
+UINT VirtualKeyOf(int qtKey, Qt::KeyboardModifiers modifiers) {
+  if (modifiers & Qt::KeypadModifier) {
+    if (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9) return VK_PUNCTUATION;
+  }
+  for (const auto& named : kNamedKeys) {
+    if (named.qtKey == qtKey) return named.virtualKey;
+  }
+  if (std::find(std::begin(kSilentKeys), std::end(kSilentKeys), qtKey) != std::end(kSilentKeys)) return 0;
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return static_cast<UINT>(qtKey);
+  // Every other key that types something: punctuation, and the letters of other alphabets.
+  if (qtKey > 0 && qtKey < Qt::Key_Escape) return VK_PUNCTUATION;
+  return 0;
+}
+
+std::vector<platform::InputEvent> KeyTranslator::Press(const QKeyEvent& event) {
+  UINT virtualKey = VirtualKeyOf(event.key(), event.modifiers());
+  QByteArray text = event.text().toUtf8();
+  std::vector<platform::InputEvent> events;
+  if (virtualKey == 0) {
+    // An input method's text, say: characters without a key of their own.
+    for (char byte : text) {
+      if (static_cast<unsigned char>(byte) >= 0x20 && byte != 0x7F) events.push_back(platform::CharacterInput{byte});
+    }
+    return events;
+  }
+  bool held = std::any_of(m_down.begin(), m_down.end(), [&](const HeldKey& key) { return key.virtualKey == virtualKey; });
+  if (!held) m_down.push_back({event.nativeScanCode(), virtualKey});
+
+  platform::Modifiers modifiers = ModifiersOf(event.modifiers());
+  if (CharacterByRule(virtualKey, modifiers)) {
+    events.push_back(platform::KeyPress{virtualKey, platform::CharacterForKey(virtualKey, modifiers)});
+  } else if (!TypesText(virtualKey) || text.isEmpty() || static_cast<unsigned char>(text[0]) < 0x20) {
+    events.push_back(platform::KeyPress{virtualKey, 0});
+  } else if (text.size() == 1) {
+    events.push_back(platform::KeyPress{virtualKey, text[0]});
+  } else {
+    // A character of several UTF-8 bytes: the key types nothing itself, its bytes follow in order.
+    events.push_back(platform::KeyPress{virtualKey, 0});
+    for (char byte : text) events.push_back(platform::CharacterInput{byte});
+  }
+  return events;
+}
+
+std::vector<platform::InputEvent> KeyTranslator::Release(const QKeyEvent& event) {
+  // A held key repeats as presses alone, as the model expects of a key that stays down.
+  if (event.isAutoRepeat()) return {};
+  UINT virtualKey = VirtualKeyOf(event.key(), event.modifiers());
+  quint32 scanCode = event.nativeScanCode();
+  auto held = std::find_if(m_down.begin(), m_down.end(), [&](const HeldKey& key) {
+    return scanCode != 0 ? key.scanCode == scanCode : key.virtualKey == virtualKey;
+  });
+  if (held != m_down.end()) {
+    virtualKey = held->virtualKey;
+    m_down.erase(held);
+  }
+  if (virtualKey == 0) return {};
+  return {platform::KeyRelease{virtualKey}};
+}
+
+std::vector<platform::InputEvent> KeyTranslator::ReleaseAll() {
+  std::vector<platform::InputEvent> events;
+  for (auto key = m_down.rbegin(); key != m_down.rend(); ++key) events.push_back(platform::KeyRelease{key->virtualKey});
+  m_down.clear();
+  return events;
+}
+
+}  // namespace desktop
