@@ -1,11 +1,7 @@
 #include "frontends/reckoner/TerminalProgram.h"
 
-#include <curses.h>
-#include <term.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "app/RunReckoner.h"
 #include "frontends/terminal/TerminalInput.h"
@@ -37,12 +33,6 @@ class TerminalHelpViewer final : public HelpViewer {
   terminal::TerminalInput& m_input;
 };
 
-// The terminal's Backspace sends ^H where its terminfo entry says so.
-bool BackspaceSendsControlH() {
-  const char* backspace = tigetstr(const_cast<char*>("kbs"));
-  return backspace && backspace != reinterpret_cast<char*>(-1) && std::strcmp(backspace, "\b") == 0;
-}
-
 }  // namespace
 
 int RunInTerminal(const char* programPath) {
@@ -60,7 +50,7 @@ int RunInTerminal(const char* programPath) {
 
   terminal::TerminalTextMeasurer measurer(writer.GetCharset());
   terminal::HelpWindow help(writer.GetCharset());
-  terminal::TerminalInput input(session, writer, help, {.backspaceSendsControlH = BackspaceSendsControlH()});
+  terminal::TerminalInput input(session, writer, help, {.backspaceSendsControlH = writer.BackspaceSendsControlH()});
   TerminalHelpViewer viewer(help, input);
 
   FrontEndServices services;

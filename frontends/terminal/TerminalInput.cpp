@@ -157,7 +157,7 @@ void TerminalInput::Pass(const platform::InputEvent& event) { m_events.push_back
 // line breaks pressing Enter.
 void TerminalInput::Paste(const std::string& text) {
   if (std::optional<std::vector<std::string>> paths = DroppedPaths(text)) {
-    if (std::optional<POINT> point = DropPoint()) Pass(platform::FileDrop{std::move(*paths), *point});
+    if (std::optional<POINT> point = DropPoint()) Pass(platform::FileDrop{std::move(*paths), *point, {}});
     return;
   }
   if (m_help.IsActive() || !FocusTakesText()) return;

@@ -24,6 +24,7 @@ enum class Tone : std::uint8_t {
   ScrollBar,
   Shadow,
   Picture,          // a piece of a picture: two pixels, one above the other
+  Symbol,           // a character in its own colours (`top` its colour, `bottom` the background)
 };
 
 // Marks on top of the tone.

@@ -6,13 +6,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace terminal {
 namespace {
 
+// After start_color, which sets COLORS.
 ColorDepth DepthOfTerminal() {
-  const char* noColor = std::getenv("NO_COLOR");
-  if ((noColor && *noColor) || !has_colors()) return ColorDepth::None;
   if (COLORS >= 256) return ColorDepth::Full;
   if (COLORS >= 16) return ColorDepth::Sixteen;
   if (COLORS >= 8) return ColorDepth::Eight;
@@ -41,9 +41,9 @@ ScreenWriter::ScreenWriter() {
   leaveok(stdscr, FALSE);
   scrollok(stdscr, FALSE);
   m_charset = LocaleCharset();
-  m_depth = DepthOfTerminal();
-  if (m_depth != ColorDepth::None) {
-    start_color();
+  const char* noColor = std::getenv("NO_COLOR");
+  if (has_colors() && !(noColor && *noColor) && start_color() == OK) {
+    m_depth = DepthOfTerminal();
     m_defaultColors = use_default_colors() == OK;
   }
 }
@@ -53,6 +53,12 @@ ScreenWriter::~ScreenWriter() { Close(); }
 SIZE ScreenWriter::Size() const {
   if (!m_screen) return {};
   return {COLS, LINES};
+}
+
+bool ScreenWriter::BackspaceSendsControlH() const {
+  if (!m_screen) return false;
+  const char* backspace = tigetstr("kbs");
+  return backspace && backspace != reinterpret_cast<char*>(-1) && std::strcmp(backspace, "\b") == 0;
 }
 
 void ScreenWriter::Resize(SIZE size) {

@@ -27,6 +27,8 @@ class ScreenWriter {
   Charset GetCharset() const { return m_charset; }
   ColorDepth Depth() const { return m_depth; }
   SIZE Size() const;
+  // The terminal's Backspace key sends ^H, as its terminfo entry says.
+  bool BackspaceSendsControlH() const;
   // The terminal has a new size: the next grid is drawn whole.
   void Resize(SIZE size);
 

@@ -59,6 +59,7 @@ Colors ColorsOf(Tone tone) {
       return {kDarkGrey, kBlack};
     case Tone::Desktop:
     case Tone::Picture:
+    case Tone::Symbol:
       break;
   }
   return {kBlack, kBlack};
@@ -78,6 +79,7 @@ Look MonochromeLook(const Cell& cell) {
       look.bold = true;
       break;
     case Tone::InactiveCaption:
+    case Tone::Symbol:
       look.bold = true;
       break;
     default:
@@ -122,7 +124,7 @@ Look LookOf(const Cell& cell, ColorDepth depth) {
   Look look;
   if (depth == ColorDepth::None) {
     look = MonochromeLook(cell);
-  } else if (cell.tone == Tone::Picture) {
+  } else if (cell.tone == Tone::Picture || cell.tone == Tone::Symbol) {
     look.foreground = PaletteIndex(cell.top, depth);
     look.background = PaletteIndex(cell.bottom, depth);
   } else if (cell.tone != Tone::Desktop) {
