@@ -7,6 +7,15 @@
 
 #include "frontends/reckoner/CommandLine.h"
 #include "frontends/reckoner/TerminalProgram.h"
+#ifdef RECKONER_DESKTOP
+#include "frontends/desktop/DesktopFrontEnd.h"
+#endif
+
+#ifdef RECKONER_DESKTOP
+constexpr bool kDesktopBuilt = true;
+#else
+constexpr bool kDesktopBuilt = false;
+#endif
 
 int main(int argc, char** argv) {
   // The terminal's characters and their widths; numbers keep the "C" locale's form.
@@ -25,13 +34,15 @@ int main(int argc, char** argv) {
     std::printf("reckoner %s\n", RECKONER_VERSION);
     return 0;
   }
-  // This build has the terminal front end only.
   std::optional<reckoner::FrontEnd> frontEnd =
-      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(), false, error);
+      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(), kDesktopBuilt, error);
   if (!frontEnd) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;
   }
+#ifdef RECKONER_DESKTOP
+  if (*frontEnd == reckoner::FrontEnd::Desktop) return desktop::RunDesktop(argc, argv);
+#endif
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;

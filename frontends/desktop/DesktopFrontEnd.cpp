@@ -1,0 +1,130 @@
+#include "frontends/desktop/DesktopFrontEnd.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <chrono>
+#include <clocale>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RunReckoner.h"
+#include "frontends/desktop/clipboard/ClipboardText.h"
+#include "frontends/desktop/help/HelpWindow.h"
+#include "frontends/desktop/paint/Pictures.h"
+#include "frontends/desktop/window/DesktopDevice.h"
+#include "frontends/desktop/window/DesktopInput.h"
+#include "platform/core/WindowSystem.h"
+#include "platform/gdi/Pictures.h"
+
+namespace desktop {
+namespace {
+
+constexpr UINT kCalculatorIcon = 201;
+// How often the windows are shown while the program works without asking for input.
+constexpr std::chrono::milliseconds kWorkFrame{50};
+
+bool DisplayNamed() {
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+// SIGTERM and SIGHUP ask the program to close as Exit does; the handler only writes a byte,
+// which the event loop reads.
+int g_signalPipe[2] = {-1, -1};
+
+void OnSignal(int) {
+  char byte = 1;
+  [[maybe_unused]] ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+}
+
+class CloseOnSignal {
+ public:
+  explicit CloseOnSignal(DesktopInput& input) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0) return;
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_notifier.get(), &QSocketNotifier::activated, [&input] {
+      char byte;
+      [[maybe_unused]] ssize_t read = ::read(g_signalPipe[0], &byte, 1);
+      input.AskToClose();
+    });
+    std::signal(SIGTERM, OnSignal);
+    std::signal(SIGHUP, OnSignal);
+  }
+  ~CloseOnSignal() {
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+    m_notifier.reset();
+    for (int& end : g_signalPipe) {
+      if (end >= 0) ::close(end);
+      end = -1;
+    }
+  }
+
+ private:
+  std::unique_ptr<QSocketNotifier> m_notifier;
+};
+
+std::optional<std::string> DesktopClipboardText() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+  if (!data || !data->hasText()) return std::string();
+  return ModelTextOf(data->text().toStdString());
+}
+
+}  // namespace
+
+void KeepNumbersLocaleProof() {
+  std::setlocale(LC_ALL, "C");
+  // The characters of file names and of the desktop's text stay the user's.
+  std::setlocale(LC_CTYPE, "");
+}
+
+int RunDesktop(int argc, char** argv) {
+  if (!DisplayNamed()) {
+    std::fputs("reckoner: no display to open the desktop window on (DISPLAY is not set)\n", stderr);
+    return 2;
+  }
+  int qtArgc = argc;
+  QApplication application(qtArgc, argv);
+  KeepNumbersLocaleProof();
+  QApplication::setApplicationName(QStringLiteral("reckoner"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("reckoner"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  QApplication::setWindowIcon(DesktopIcon(LoadIcon(kCalculatorIcon)));
+
+  QFont font = QApplication::font();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  DesktopTextMeasurer measurer(font);
+  DesktopInput input;
+  HelpWindow help;
+  CloseOnSignal closeOnSignal(input);
+
+  FrontEndServices services;
+  services.input = &input;
+  services.metrics = DesktopMetrics(font, *QApplication::style(), screen ? screen->geometry().size() : QSize(1024, 768),
+                                    screen ? qRound(screen->logicalDotsPerInch()) : 96);
+  services.measurer = &measurer;
+  services.helpViewer = &help;
+  services.clipboardListener = [](const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(DesktopTextOf(text)), QClipboard::Clipboard);
+  };
+  services.clipboardProvider = DesktopClipboardText;
+  platform::WindowSystem::the().SetWorkingHook([&input] { input.ShowWork(); }, kWorkFrame);
+
+  char* arguments[] = {argv[0], nullptr};
+  int code = RunReckoner(1, arguments, services);
+
+  platform::WindowSystem::the().SetWorkingHook(nullptr, kWorkFrame);
+  return code;
+}
+
+}  // namespace desktop

@@ -1,0 +1,57 @@
+#include "frontends/desktop/window/DesktopInput.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "platform/core/Messages.h"
+
+namespace desktop {
+namespace {
+
+// How many close requests the program gets after the desktop asked it to end: one for each
+// window that may stand between the request and the calculator window (a menu, a message box,
+// the About box).
+constexpr int kCloseRequests = 8;
+
+}  // namespace
+
+DesktopInput::DesktopInput() : m_windows(*this) {}
+
+DesktopInput::~DesktopInput() = default;
+
+std::optional<platform::InputEvent> DesktopInput::NextEvent() {
+  m_windows.Sync();
+  while (m_pending.empty()) {
+    if (m_ended || m_closeRequests == 0) {
+      m_ended = true;
+      return std::nullopt;
+    }
+    if (m_closeRequests > 0) {
+      --m_closeRequests;
+      m_pending.push_back(platform::FrameCommand{SC_CLOSE});
+      break;
+    }
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  platform::InputEvent event = std::move(m_pending.front());
+  m_pending.pop_front();
+  return event;
+}
+
+void DesktopInput::ShowWork() {
+  m_windows.Sync();
+  // Painting and the desktop's questions only: what the user does meanwhile waits its turn.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void DesktopInput::Pass(std::vector<platform::InputEvent> events) {
+  for (platform::InputEvent& event : events) m_pending.push_back(std::move(event));
+}
+
+void DesktopInput::Pass(platform::InputEvent event) { m_pending.push_back(std::move(event)); }
+
+void DesktopInput::AskToClose() {
+  if (m_closeRequests < 0) m_closeRequests = kCloseRequests;
+}
+
+}  // namespace desktop

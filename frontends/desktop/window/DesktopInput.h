@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "frontends/desktop/input/KeyTranslator.h"
+#include "frontends/desktop/input/PointerTranslator.h"
+#include "frontends/desktop/window/DesktopWindows.h"
+#include "platform/core/InputSource.h"
+
+namespace desktop {
+
+// The input source of the desktop front end. Each time the program asks for input it brings the
+// desktop's windows up to the model's state and runs Qt's event loop until the user did
+// something; what the windows report is queued and handed over one event at a time.
+class DesktopInput final : public platform::InputSource {
+ public:
+  DesktopInput();
+  ~DesktopInput() override;
+
+  std::optional<platform::InputEvent> NextEvent() override;
+  // While the program works for long without asking for input: shows the windows as they are.
+  void ShowWork();
+
+  // From the windows: what the user did, in order.
+  void Pass(std::vector<platform::InputEvent> events);
+  void Pass(platform::InputEvent event);
+  KeyTranslator& Keys() { return m_keys; }
+  PointerTranslator& Pointer() { return m_pointer; }
+
+  // The desktop asked the program to end (a signal, the session's end): the windows are asked
+  // to close as the Exit button closes them, a few times over, and then the input ends.
+  void AskToClose();
+  // The input ends at once.
+  void End() { m_ended = true; }
+
+  DesktopWindows& Windows() { return m_windows; }
+
+ private:
+  KeyTranslator m_keys;
+  PointerTranslator m_pointer;
+  DesktopWindows m_windows;
+  std::deque<platform::InputEvent> m_pending;
+  bool m_ended = false;
+  int m_closeRequests = -1;
+};
+
+}  // namespace desktop

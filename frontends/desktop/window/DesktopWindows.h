@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QIcon>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Handles.h"
+
+namespace desktop {
+
+class DesktopInput;
+class ModelWindow;
+class OverlayWindow;
+
+// The desktop's windows for the model's: one for each top-level window, one for each overlay
+// (a dropped list, the open menu). Sync brings them to the model's state: made or gone, placed,
+// shown, hidden or minimized, activated, and repainted when the model changed.
+class DesktopWindows {
+ public:
+  explicit DesktopWindows(DesktopInput& input);
+  ~DesktopWindows();
+
+  void Sync();
+  // The desktop's window for the model's top-level window; nullptr when it has none.
+  ModelWindow* WindowFor(HWND window) const;
+  // Every window made so far, for tests and for screenshots.
+  std::vector<ModelWindow*> Windows() const;
+  // Whether the desktop shows at least one of the model's windows.
+  bool AnyShown() const;
+
+ private:
+  void SyncTopLevel(HWND window);
+  void SyncOverlays();
+
+  DesktopInput& m_input;
+  std::unordered_map<HWND, std::unique_ptr<ModelWindow>> m_windows;
+  std::vector<std::unique_ptr<OverlayWindow>> m_overlays;
+  std::uint64_t m_drawnChanges = ~std::uint64_t{0};
+  HWND m_activated = 0;
+};
+
+}  // namespace desktop

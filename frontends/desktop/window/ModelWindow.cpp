@@ -1,0 +1,152 @@
+#include "frontends/desktop/window/ModelWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QWindow>
+
+#include "frontends/desktop/input/DroppedUrls.h"
+#include "frontends/desktop/paint/WindowPainter.h"
+#include "frontends/desktop/window/DesktopInput.h"
+#include "frontends/desktop/window/ModelHitTest.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Styles.h"
+#include "platform/core/WindowSystem.h"
+#include "platform/shell/DropTarget.h"
+
+namespace desktop {
+namespace {
+
+// The frame's buttons the window has: the view does not carry the window's style, the model's
+// window does.
+Qt::WindowFlags FlagsFor(HWND handle, bool owned) {
+  Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  const platform::Window* window = platform::WindowSystem::the().Find(handle);
+  if (window && window->HasStyle(WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  return flags;
+}
+
+std::optional<std::vector<std::string>> DroppedPaths(const QMimeData* data) {
+  if (!data || !data->hasFormat(QStringLiteral("text/uri-list"))) return std::nullopt;
+  return LocalPathsOf(data->data(QStringLiteral("text/uri-list")));
+}
+
+}  // namespace
+
+ModelWindow::ModelWindow(HWND window, DesktopInput& input, ModelWindow* owner)
+    : ModelSurface(input, FlagsFor(window, owner != nullptr)), m_handle(window) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAcceptDrops(true);
+  setAttribute(Qt::WA_KeyCompression, false);
+  if (owner) {
+    // Kept above its owner by the desktop, as the model keeps an owned window above its owner.
+    winId();
+    owner->winId();
+    windowHandle()->setTransientParent(owner->windowHandle());
+  }
+}
+
+void ModelWindow::SyncFromModel(const platform::view::WindowView& window) {
+  m_enabled = window.enabled;
+  QString title = ModelText(window.text);
+  if (windowTitle() != title) setWindowTitle(title);
+  m_frameOffset = {window.client.left - window.rect.left, window.client.top - window.rect.top};
+  QRect client = ToQRect(window.client);
+  if (!window.minimized && client != m_client) {
+    m_client = client;
+    setFixedSize(client.size());
+    setGeometry(client);
+  }
+  if (!window.shown) {
+    hide();
+    return;
+  }
+  m_minimized = window.minimized;
+  if (window.minimized) {
+    if (!isMinimized()) showMinimized();
+  } else if (!isVisible() || isMinimized()) {
+    showNormal();
+  }
+}
+
+bool ModelWindow::TakeRightPress(POINT point) {
+  // The desktop draws the caption and its system-menu box; a right click on the dialog's own
+  // background opens the system menu for the mouse instead.
+  if (!m_enabled || VisibleWindowAt(m_handle, point) != m_handle) return false;
+  m_input.Pass(platform::FrameCommand{SC_MOUSEMENU});
+  return true;
+}
+
+bool ModelWindow::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // No shortcut of the desktop's takes a key from the model.
+      event->accept();
+      return true;
+    case QEvent::KeyPress:
+      // Before the widget's own handling, which would take Tab to move Qt's focus.
+      m_input.Pass(m_input.Keys().Press(*static_cast<QKeyEvent*>(event)));
+      return true;
+    default:
+      return ModelSurface::event(event);
+  }
+}
+
+void ModelWindow::keyReleaseEvent(QKeyEvent* event) { m_input.Pass(m_input.Keys().Release(*event)); }
+
+void ModelWindow::focusOutEvent(QFocusEvent*) { m_input.Pass(m_input.Keys().ReleaseAll()); }
+
+void ModelWindow::closeEvent(QCloseEvent* event) {
+  // The model closes its windows itself: the close button is its Close command, which the
+  // calculator window takes as Exit, saving the settings.
+  event->ignore();
+  if (m_enabled) m_input.Pass(platform::FrameCommand{SC_CLOSE});
+}
+
+void ModelWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange && isMinimized() != m_minimized) {
+    m_minimized = isMinimized();
+    m_input.Pass(platform::FrameCommand{m_minimized ? SC_MINIMIZE : SC_RESTORE});
+  }
+  ModelSurface::changeEvent(event);
+}
+
+void ModelWindow::moveEvent(QMoveEvent*) {
+  // The user moved the window on the desktop: the model takes the place, so that it saves it.
+  QPoint at = geometry().topLeft();
+  if (!isVisible() || isMinimized() || at == m_client.topLeft()) return;
+  m_client.moveTopLeft(at);
+  m_input.Pass(platform::WindowMove{m_handle, {at.x() - m_frameOffset.x, at.y() - m_frameOffset.y}});
+}
+
+void ModelWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.translate(-m_client.topLeft());
+  PaintTopLevel({painter, *this}, m_handle);
+}
+
+void ModelWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (DroppedPaths(event->mimeData())) event->acceptProposedAction();
+}
+
+void ModelWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (DroppedPaths(event->mimeData()) && platform::AcceptsDrop(ModelPoint(event->position())))
+    event->acceptProposedAction();
+  else
+    event->ignore();
+}
+
+void ModelWindow::dropEvent(QDropEvent* event) {
+  std::optional<std::vector<std::string>> paths = DroppedPaths(event->mimeData());
+  POINT point = ModelPoint(event->position());
+  if (!paths || !platform::AcceptsDrop(point)) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  m_input.Pass(platform::FileDrop{std::move(*paths), point, {}});
+}
+
+}  // namespace desktop

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+#include "frontends/desktop/window/ModelSurface.h"
+#include "platform/view/WindowView.h"
+
+namespace desktop {
+
+// The desktop's window for one top-level window of the model: its client area, drawn from the
+// view, under the desktop's own frame and caption. It keeps nothing of the model's but where it
+// last put itself; the keyboard, the mouse, the frame's buttons and file drops go to the model.
+class ModelWindow final : public ModelSurface {
+ public:
+  ModelWindow(HWND window, DesktopInput& input, ModelWindow* owner);
+
+  HWND Handle() const { return m_handle; }
+  void SyncFromModel(const platform::view::WindowView& window);
+
+ protected:
+  QPoint ModelOrigin() const override { return m_client.topLeft(); }
+  bool TakeRightPress(POINT point) override;
+
+  bool event(QEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+ private:
+  HWND m_handle;
+  QRect m_client;        // where the model has the client area, on its screen
+  POINT m_frameOffset;   // from the model's window rectangle to its client area
+  bool m_enabled = true;
+  bool m_minimized = false;
+};
+
+}  // namespace desktop

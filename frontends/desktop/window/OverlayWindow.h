@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frontends/desktop/window/ModelSurface.h"
+#include "platform/view/View.h"
+
+namespace desktop {
+
+// A window above all others, without frame and without the keyboard, for what the model draws
+// above every window: a dropped list or the open menu. The keyboard stays with the window that
+// had it, as the model's menus and lists take their keys through it.
+class OverlayWindow final : public ModelSurface {
+ public:
+  explicit OverlayWindow(DesktopInput& input);
+  // Shows the overlay at `rect` of the model's screen; an empty rectangle hides it.
+  void Show(const platform::view::Overlay& overlay, const RECT& rect);
+
+ protected:
+  QPoint ModelOrigin() const override { return m_rect.topLeft(); }
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  platform::view::Overlay m_overlay;
+  QRect m_rect;
+};
+
+}  // namespace desktop
