@@ -18,7 +18,8 @@ QStyleOptionMenuItem MenuItemOption(const view::MenuItemView& item, const view::
   option.text.clear();
   option.state = QStyle::State_None;
   if (!item.grayed) option.state |= QStyle::State_Enabled;
-  if (item.highlighted && !item.separator) option.state |= QStyle::State_Selected;
+  // A grayed item is not highlighted, as the desktop's menus show it.
+  if (item.highlighted && !item.separator && !item.grayed) option.state |= QStyle::State_Selected;
   option.maxIconWidth = 0;
   option.reservedShortcutWidth = 0;
   option.font = widget.font();
@@ -41,7 +42,7 @@ void PaintMenu(const PaintContext& context, const view::MenuView& menu) {
     context.style().drawControl(QStyle::CE_MenuItem, &option, &context.painter, &context.widget);
     if (item.separator) continue;
     QRect text = ToQRect(item.rect).adjusted(margin, 0, 0, 0);
-    QPalette::ColorRole role = item.highlighted ? QPalette::HighlightedText : QPalette::WindowText;
+    QPalette::ColorRole role = option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::WindowText;
     context.style().drawItemText(&context.painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                  option.palette, !item.grayed, MnemonicText(item.label), role);
   }
