@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 #include "app/RunReckoner.h"
+#include "frontends/desktop/accessibility/AccessibilityBridge.h"
 #include "frontends/desktop/clipboard/ClipboardText.h"
 #include "frontends/desktop/help/HelpWindow.h"
 #include "frontends/desktop/paint/Pictures.h"
@@ -107,6 +108,8 @@ int RunDesktop(int argc, char** argv) {
   DesktopInput input;
   HelpWindow help;
   CloseOnSignal closeOnSignal(input);
+  AccessibilityBridge accessibility(input.Windows(), input);
+  input.SetAccessibility(&accessibility);
 
   FrontEndServices services;
   services.input = &input;
@@ -124,6 +127,7 @@ int RunDesktop(int argc, char** argv) {
   int code = RunReckoner(1, arguments, services);
 
   platform::WindowSystem::the().SetWorkingHook(nullptr, kWorkFrame);
+  input.SetAccessibility(nullptr);
   return code;
 }
 

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
+#include "frontends/desktop/accessibility/AccessibilityBridge.h"
 #include "platform/core/Messages.h"
 
 namespace desktop {
@@ -19,8 +20,13 @@ DesktopInput::DesktopInput() : m_windows(*this) {}
 
 DesktopInput::~DesktopInput() = default;
 
-std::optional<platform::InputEvent> DesktopInput::NextEvent() {
+void DesktopInput::BringUpToDate() {
   m_windows.Sync();
+  if (m_accessibility) m_accessibility->Flush();
+}
+
+std::optional<platform::InputEvent> DesktopInput::NextEvent() {
+  BringUpToDate();
   while (m_pending.empty()) {
     if (m_ended || m_closeRequests == 0) {
       m_ended = true;
@@ -39,7 +45,7 @@ std::optional<platform::InputEvent> DesktopInput::NextEvent() {
 }
 
 void DesktopInput::ShowWork() {
-  m_windows.Sync();
+  BringUpToDate();
   // Painting and the desktop's questions only: what the user does meanwhile waits its turn.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

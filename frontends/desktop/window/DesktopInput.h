@@ -13,6 +13,8 @@
 
 namespace desktop {
 
+class AccessibilityBridge;
+
 // The input source of the desktop front end. Each time the program asks for input it brings the
 // desktop's windows up to the model's state and runs Qt's event loop until the user did
 // something; what the windows report is queued and handed over one event at a time.
@@ -38,11 +40,17 @@ class DesktopInput final : public platform::InputSource {
   void End() { m_ended = true; }
 
   DesktopWindows& Windows() { return m_windows; }
+  // The accessibility events are raised each time the windows are brought up to the model.
+  void SetAccessibility(AccessibilityBridge* bridge) { m_accessibility = bridge; }
+  AccessibilityBridge* Accessibility() const { return m_accessibility; }
 
  private:
+  void BringUpToDate();
+
   KeyTranslator m_keys;
   PointerTranslator m_pointer;
   DesktopWindows m_windows;
+  AccessibilityBridge* m_accessibility = nullptr;
   std::deque<platform::InputEvent> m_pending;
   bool m_ended = false;
   int m_closeRequests = -1;

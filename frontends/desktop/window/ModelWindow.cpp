@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWindow>
 
+#include "frontends/desktop/accessibility/AccessibilityBridge.h"
 #include "frontends/desktop/input/DroppedUrls.h"
 #include "frontends/desktop/paint/WindowPainter.h"
 #include "frontends/desktop/window/DesktopInput.h"
@@ -95,6 +96,10 @@ bool ModelWindow::event(QEvent* event) {
 }
 
 void ModelWindow::keyReleaseEvent(QKeyEvent* event) { m_input.Pass(m_input.Keys().Release(*event)); }
+
+void ModelWindow::focusInEvent(QFocusEvent*) {
+  if (AccessibilityBridge* accessibility = m_input.Accessibility()) accessibility->RaiseFocus();
+}
 
 void ModelWindow::focusOutEvent(QFocusEvent*) { m_input.Pass(m_input.Keys().ReleaseAll()); }
 

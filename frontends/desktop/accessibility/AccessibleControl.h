@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <optional>
+
+#include "platform/view/View.h"
+
+namespace desktop {
+
+class AccessibilityBridge;
+
+// What every control of the model is to the desktop's accessibility: an accessible object that
+// answers from the view alone, for the window `handle`. The kinds of control add their role,
+// name, state and value; nothing here changes the model.
+class AccessibleControl : public QAccessibleInterface {
+ public:
+  AccessibleControl(AccessibilityBridge& bridge, HWND handle) : m_bridge(bridge), m_handle(handle) {}
+
+  HWND Handle() const { return m_handle; }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QString text(QAccessible::Text kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::State state() const override;
+
+ protected:
+  // The control's name, as a screen reader says it.
+  virtual QString Name() const { return {}; }
+  virtual QString Value() const { return {}; }
+  std::optional<platform::view::WindowView> View() const { return platform::view::ReadWindow(m_handle); }
+  // The text of the label that stands directly before the control, without its "&": what names
+  // a combo box or a list.
+  QString LabelBefore() const;
+
+  AccessibilityBridge& m_bridge;
+  HWND m_handle;
+};
+
+}  // namespace desktop

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QAccessibleActionInterface>
+#include <QAccessibleTextInterface>
+
+#include "frontends/desktop/accessibility/AccessibleControl.h"
+
+// One small class per kind of control, each answering its role, name, state and value from the
+// model's view.
+namespace desktop {
+
+// A push button, named by its text; the default button says so. Its press action clicks it.
+class AccessibleButton final : public AccessibleControl, public QAccessibleActionInterface {
+ public:
+  using AccessibleControl::AccessibleControl;
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+  QStringList actionNames() const override;
+  void doAction(const QString& action) override;
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  QString Name() const override;
+};
+
+// A static: a text, an icon or a rule.
+class AccessibleLabel final : public AccessibleControl {
+ public:
+  using AccessibleControl::AccessibleControl;
+  QAccessible::Role role() const override;
+
+ protected:
+  QString Name() const override;
+};
+
+// A combo box, named by its label; its value is the text it shows. A drop-down combo box has its
+// edit field as its one child.
+class AccessibleComboBox final : public AccessibleControl {
+ public:
+  using AccessibleControl::AccessibleControl;
+  QAccessible::Role role() const override { return QAccessible::ComboBox; }
+  QAccessible::State state() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* focusChild() const override;
+
+ protected:
+  QString Name() const override { return LabelBefore(); }
+  QString Value() const override;
+};
+
+// The edit field of a drop-down combo box: its text, caret and selection, in characters.
+class AccessibleEditField final : public AccessibleControl, public QAccessibleTextInterface {
+ public:
+  using AccessibleControl::AccessibleControl;
+  QAccessible::Role role() const override { return QAccessible::EditableText; }
+  QAccessible::State state() const override;
+  QAccessibleInterface* parent() const override;
+  QRect rect() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // The text interface; the model keeps the caret and the selection, so setting them does nothing.
+  void selection(int index, int* start, int* end) const override;
+  int selectionCount() const override;
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override;
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override;
+  using AccessibleControl::text;
+  int characterCount() const override;
+  QRect characterRect(int offset) const override;
+  int offsetAtPoint(const QPoint& point) const override;
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* start, int* end) const override;
+
+ protected:
+  QString Name() const override;
+  QString Value() const override;
+};
+
+// A list box, named by its label; its lines are its children.
+class AccessibleListBox final : public AccessibleControl {
+ public:
+  using AccessibleControl::AccessibleControl;
+  QAccessible::Role role() const override { return QAccessible::List; }
+  QAccessible::State state() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* focusChild() const override;
+
+ protected:
+  QString Name() const override { return LabelBefore(); }
+};
+
+// One line of a list box: its text, whether it is selected and whether it has the list's caret.
+class AccessibleListItem final : public QAccessibleInterface {
+ public:
+  AccessibleListItem(AccessibilityBridge& bridge, HWND list, int index) : m_bridge(bridge), m_list(list), m_index(index) {}
+  HWND List() const { return m_list; }
+  int Index() const { return m_index; }
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override;
+
+ private:
+  AccessibilityBridge& m_bridge;
+  HWND m_list;
+  int m_index;
+};
+
+}  // namespace desktop
