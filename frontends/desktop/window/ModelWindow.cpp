@@ -133,18 +133,25 @@ void ModelWindow::paintEvent(QPaintEvent*) {
 }
 
 void ModelWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (DroppedPaths(event->mimeData())) event->acceptProposedAction();
+  m_dragged = DroppedPaths(event->mimeData());
+  if (m_dragged) event->acceptProposedAction();
 }
 
 void ModelWindow::dragMoveEvent(QDragMoveEvent* event) {
-  if (DroppedPaths(event->mimeData()) && platform::AcceptsDrop(ModelPoint(event->position())))
+  if (m_dragged && platform::AcceptsDrop(ModelPoint(event->position())))
     event->acceptProposedAction();
   else
     event->ignore();
 }
 
+void ModelWindow::dragLeaveEvent(QDragLeaveEvent*) { m_dragged.reset(); }
+
 void ModelWindow::dropEvent(QDropEvent* event) {
+  // The files as the drag brought them in: some sources hand over their data only while the
+  // drag moves, not once it is dropped.
   std::optional<std::vector<std::string>> paths = DroppedPaths(event->mimeData());
+  if (!paths) paths = std::move(m_dragged);
+  m_dragged.reset();
   POINT point = ModelPoint(event->position());
   if (!paths || !platform::AcceptsDrop(point)) {
     event->ignore();

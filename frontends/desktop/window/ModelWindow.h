@@ -2,6 +2,9 @@
 
 #include <QRect>
 #include <QString>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "frontends/desktop/window/ModelSurface.h"
 #include "platform/view/WindowView.h"
@@ -32,6 +35,7 @@ class ModelWindow final : public ModelSurface {
   void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dragMoveEvent(QDragMoveEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
@@ -40,6 +44,8 @@ class ModelWindow final : public ModelSurface {
   POINT m_frameOffset;   // from the model's window rectangle to its client area
   bool m_enabled = true;
   bool m_minimized = false;
+  // The local files of the drag that is over the window; nothing for a drag that is not of files.
+  std::optional<std::vector<std::string>> m_dragged;
 };
 
 }  // namespace desktop
