@@ -50,6 +50,8 @@ class InputTranslationTest : public QObject {
     QTest::newRow("escape") << int(Qt::Key_Escape) << none << "\x1b" << "down:1b/x1b" << "up:1b";
     QTest::newRow("delete-types-nothing") << int(Qt::Key_Delete) << none << "\x7f" << "down:2e" << "up:2e";
     QTest::newRow("arrow") << int(Qt::Key_Left) << none << "" << "down:25" << "up:25";
+    QTest::newRow("insert") << int(Qt::Key_Insert) << shift << "" << "down:2d" << "up:2d";
+    QTest::newRow("menu-key") << int(Qt::Key_Menu) << none << "" << "down:5d" << "up:5d";
     QTest::newRow("f1") << int(Qt::Key_F1) << none << "" << "down:70" << "up:70";
     QTest::newRow("f4") << int(Qt::Key_F4) << none << "" << "down:73" << "up:73";
     QTest::newRow("control-alone") << int(Qt::Key_Control) << control << "" << "down:11" << "up:11";

@@ -37,6 +37,23 @@ QAccessibleInterface* AccessibleComboBox::focusChild() const {
   return combo && combo->focused && combo->edit ? m_bridge.EditFieldOf(m_handle) : nullptr;
 }
 
+void* AccessibleComboBox::interface_cast(QAccessible::InterfaceType type) {
+  if (type != QAccessible::TextInterface || childCount() != 0) return nullptr;
+  return static_cast<QAccessibleTextInterface*>(this);
+}
+
+QString AccessibleComboBox::text(int start, int end) const {
+  QString all = Value();
+  if (end < 0 || end > all.size()) end = static_cast<int>(all.size());
+  start = std::clamp(start, 0, end);
+  return all.mid(start, end - start);
+}
+
+QString AccessibleComboBox::attributes(int offset, int* start, int* end) const {
+  *start = *end = offset;
+  return {};
+}
+
 QString AccessibleComboBox::Value() const {
   std::optional<view::ComboBoxView> combo = view::ReadComboBox(m_handle);
   if (!combo) return {};

@@ -35,8 +35,8 @@ class AccessibleLabel final : public AccessibleControl {
 };
 
 // A combo box, named by its label; its value is the text it shows. A drop-down combo box has its
-// edit field as its one child.
-class AccessibleComboBox final : public AccessibleControl {
+// edit field as its one child; a drop-down list shows its chosen item as read-only text.
+class AccessibleComboBox final : public AccessibleControl, public QAccessibleTextInterface {
  public:
   using AccessibleControl::AccessibleControl;
   QAccessible::Role role() const override { return QAccessible::ComboBox; }
@@ -45,6 +45,23 @@ class AccessibleComboBox final : public AccessibleControl {
   int childCount() const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* focusChild() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  // The text interface of a drop-down list: the chosen item, which the user cannot edit.
+  void selection(int, int* start, int* end) const override { *start = *end = 0; }
+  int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  int cursorPosition() const override { return 0; }
+  void setCursorPosition(int) override {}
+  QString text(int start, int end) const override;
+  using AccessibleControl::text;
+  int characterCount() const override { return static_cast<int>(Value().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint&) const override { return -1; }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int offset, int* start, int* end) const override;
 
  protected:
   QString Name() const override { return LabelBefore(); }

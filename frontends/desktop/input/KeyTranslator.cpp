@@ -18,12 +18,12 @@ constexpr struct {
     {Qt::Key_Space, VK_SPACE},     {Qt::Key_PageUp, VK_PRIOR},    {Qt::Key_PageDown, VK_NEXT},
     {Qt::Key_End, VK_END},         {Qt::Key_Home, VK_HOME},       {Qt::Key_Left, VK_LEFT},
     {Qt::Key_Up, VK_UP},           {Qt::Key_Right, VK_RIGHT},     {Qt::Key_Down, VK_DOWN},
-    {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Delete, VK_DELETE},   {Qt::Key_Insert, VK_INSERT},   {Qt::Key_Menu, VK_APPS},
 };
 
 // Keys that the desktop reports but that type nothing the model could use, nor act in it.
 constexpr int kSilentKeys[] = {Qt::Key_AltGr, Qt::Key_Meta, Qt::Key_Super_L, Qt::Key_Super_R, Qt::Key_CapsLock,
-                               Qt::Key_NumLock, Qt::Key_ScrollLock, Qt::Key_Insert, Qt::Key_Menu};
+                               Qt::Key_NumLock, Qt::Key_ScrollLock};
 
 platform::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
   platform::Modifiers result = platform::Modifiers::None;

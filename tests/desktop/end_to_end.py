@@ -1,0 +1,279 @@
+#!/usr/bin/env python3
+"""The reckoner window on an X display, driven by real X input (xdotool) and read back through
+the desktop's clipboard (xclip) and accessibility (AT-SPI), as a user and a screen reader meet it.
+
+    end_to_end.py RECKONER DRAG_FILES SCREENSHOT [unittest options]
+
+Runs inside virtual-desktop.sh, which gives it its own display, session bus and accessibility bus.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+from gi.repository import GLib
+
+RECKONER, DRAG_FILES, SCREENSHOT = sys.argv[1:4]
+TIMEOUT = 15
+
+
+def wait_for(what, predicate, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *arguments], check=True)
+
+
+def clipboard():
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=10)
+    return result.stdout.decode() if result.returncode == 0 else None
+
+
+def set_clipboard(text):
+    # xclip stays behind to serve the text until another program takes the clipboard.
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(), check=True, timeout=10)
+
+
+def descendants(node, depth=0):
+    if node is None or depth > 8:
+        return
+    yield node
+    for index in range(node.childCount):
+        yield from descendants(node.getChildAtIndex(index), depth + 1)
+
+
+def centre(node):
+    x, y, width, height = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return x + width // 2, y + height // 2
+
+
+def text_of(node):
+    node.clear_cache()
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def events_while(action, kinds, done, timeout=TIMEOUT):
+    """The accessibility events of `kinds` raised while `action` runs, until `done(events)`."""
+    events = []
+
+    def take(event):
+        try:
+            events.append((event.type, event.source.getRoleName(), event.source.name))
+        except Exception:  # the source may be gone already
+            return
+        if done(events):
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(take, *kinds)
+    GLib.timeout_add(100, lambda: action() and False)
+    GLib.timeout_add(timeout * 1000, lambda: pyatspi.Registry.stop() and False)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(take, *kinds)
+    return events
+
+
+class Program:
+    """One run of reckoner --desktop with its own settings directory."""
+
+    def __init__(self, config, environment=None):
+        self.environment = dict(os.environ, XDG_CONFIG_HOME=config, **(environment or {}))
+        self.process = subprocess.Popen([RECKONER, "--desktop"], env=self.environment)
+        self.app = wait_for("the program in the accessibility tree", self.find_app)
+        self.dialog = wait_for("the calculator window", lambda: self.find("dialog", "Reckoner"))
+        wait_for("the keyboard in the expression box", lambda: self.expression().getState().contains(pyatspi.STATE_FOCUSED))
+
+    def find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def find(self, role, name=None, within=None):
+        for node in descendants(within or self.app):
+            node.clear_cache()
+            if node.getRoleName() == role and (name is None or node.name == name):
+                return node
+        return None
+
+    def expression(self):
+        return self.find("text", "Calculation:")
+
+    def results(self):
+        results = self.find("list", "Results:")
+        results.clear_cache()
+        return [results.getChildAtIndex(i).name for i in range(results.childCount)]
+
+    def calculate(self, expression):
+        count = len(self.results())
+        xdotool("type", "--delay", "20", expression)
+        xdotool("key", "Return")
+        wait_for(f"the line of {expression}", lambda: len(self.results()) > count)
+
+    def wait(self):
+        return self.process.wait(timeout=TIMEOUT)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class DesktopWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="reckoner-desktop-")
+        self.config = os.path.join(self.directory, "config")
+        self.program = Program(self.config)
+
+    def tearDown(self):
+        self.program.stop()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def file(self, name, text):
+        path = os.path.join(self.directory, name)
+        with open(path, "w") as out:
+            out.write(text)
+        return path
+
+    def test_a_calculation_is_listed_and_announced(self):
+        events = events_while(
+            lambda: xdotool("type", "2*SIN(30)") or xdotool("key", "Return"),
+            ["object:state-changed:showing"],
+            lambda got: any(role == "notification" for _, role, _ in got))
+        self.assertIn(("object:state-changed:showing", "notification", "2*SIN(30) = 1"), events)
+        self.assertEqual(self.program.results(), ["2*SIN(30) = 1"])
+        if os.environ.get("RECKONER_SCREENSHOT"):
+            subprocess.run([SCREENSHOT, os.environ["RECKONER_SCREENSHOT"]], check=True)
+
+    def test_the_controls_are_named_for_a_screen_reader(self):
+        calculate = self.program.find("push button", "Calculate")
+        self.assertIsNotNone(calculate)
+        self.assertTrue(calculate.getState().contains(pyatspi.STATE_IS_DEFAULT))
+        self.assertIsNotNone(self.program.find("combo box", "Output:"))
+        self.assertIsNotNone(self.program.find("combo box", "Goniometric:"))
+        self.assertIsNotNone(self.program.find("push button", "Exit"))
+        # The Calculate button's press action calculates, as a click does.
+        xdotool("type", "6*7")
+        calculate.queryAction().doAction(0)
+        wait_for("the line of 6*7", lambda: self.program.results() == ["6*7 = 42"])
+
+    def test_f1_shows_the_help_in_a_window_that_closes_with_the_program(self):
+        xdotool("key", "F1")
+        help_window = wait_for("the help window", lambda: any(
+            window is not None and window.name.endswith("Reckoner Help") for window in self.program.app))
+        self.assertTrue(help_window)
+        x, y = centre(self.program.find("push button", "Exit"))
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        self.assertEqual(self.program.wait(), 0)
+
+    def test_ctrl_1_recalls_the_first_visible_result(self):
+        self.program.calculate("1+1")
+        xdotool("type", "3*")
+        xdotool("key", "ctrl+1")
+        wait_for("the recalled result", lambda: text_of(self.program.expression()) == "3*2")
+
+    def test_escape_asks_before_quitting(self):
+        xdotool("key", "Escape")
+        box = wait_for("the quit question", lambda: self.program.find("alert"))
+        self.assertEqual(box.description, "Quit Reckoner?")
+        xdotool("key", "Escape")
+        wait_for("the question to go", lambda: self.program.find("alert") is None)
+        self.assertIsNone(self.program.process.poll())
+        xdotool("key", "Escape")
+        wait_for("the quit question again", lambda: self.program.find("alert"))
+        xdotool("key", "Return")
+        self.assertEqual(self.program.wait(), 0)
+
+    def test_copy_reaches_the_desktop_clipboard(self):
+        self.program.calculate("1+1")
+        self.program.calculate("2*3")
+        results = self.program.find("list", "Results:")
+        x, y = centre(results.getChildAtIndex(1))
+        xdotool("mousemove", str(x), str(y), "click", "3")
+        wait_for("the context menu", lambda: self.program.find("popup menu"))
+        xdotool("key", "c")
+        self.assertEqual(wait_for("the copied line", lambda: clipboard() == "2*3 = 6\n" and clipboard()), "2*3 = 6\n")
+
+    def test_paste_takes_the_desktop_clipboard(self):
+        set_clipboard("4*5\n")
+        xdotool("key", "ctrl+v")
+        wait_for("the pasted text", lambda: text_of(self.program.expression()) == "4*5")
+        xdotool("key", "Return")
+        wait_for("its line", lambda: self.program.results() == ["4*5 = 20"])
+
+    def drag(self, *items):
+        source = subprocess.Popen([DRAG_FILES, "20", "20", *items], stdout=subprocess.PIPE, text=True)
+        self.addCleanup(source.stdout.close)
+        self.assertEqual(source.stdout.readline().strip(), "ready")
+        time.sleep(0.3)
+        x, y = centre(self.program.expression())
+        xdotool("mousemove", "40", "40")
+        xdotool("mousedown", "1")
+        for step in range(1, 6):
+            xdotool("mousemove", str(40 + (x - 40) * step // 5), str(40 + (y - 40) * step // 5))
+            time.sleep(0.1)
+        xdotool("mouseup", "1")
+        outcome = source.stdout.readline().strip()
+        source.wait(timeout=TIMEOUT)
+        return outcome
+
+    def test_dropped_files_are_calculated_in_the_order_listed(self):
+        first = self.file("first.txt", "2+2\n3*3\n")
+        second = self.file("second.txt", "10/4\n")
+        self.assertEqual(self.drag(first, second), "copied")
+        wait_for("the dropped lines", lambda: self.program.results() == ["2+2 = 4", "3*3 = 9", "10/4 = 2.5"])
+
+    def test_a_drop_of_anything_but_local_files_is_refused(self):
+        self.assertEqual(self.drag("https://example.org/sums.txt"), "refused")
+        time.sleep(0.3)
+        self.assertEqual(self.program.results(), [])
+
+    def test_the_settings_are_kept_between_runs(self):
+        xdotool("key", "ctrl+o")
+        xdotool("key", "ctrl+g")
+        wait_for("Scientific", lambda: text_of(self.program.find("combo box", "Output:")) == "Scientific")
+        wait_for("Radials", lambda: text_of(self.program.find("combo box", "Goniometric:")) == "Radials")
+        x, y = centre(self.program.find("push button", "Exit"))
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        self.assertEqual(self.program.wait(), 0)
+        with open(os.path.join(self.config, "reckoner", "RECKONER.INI")) as settings:
+            saved = settings.read()
+        self.assertIn("Output=1", saved)
+        self.assertIn("Goniometric=1", saved)
+        self.program = Program(self.config)
+        self.assertEqual(text_of(self.program.find("combo box", "Output:")), "Scientific")
+        self.assertEqual(text_of(self.program.find("combo box", "Goniometric:")), "Radials")
+
+
+class LocaleTest(unittest.TestCase):
+    def test_numbers_keep_their_form_in_a_german_locale(self):
+        directory = tempfile.mkdtemp(prefix="reckoner-desktop-")
+        program = Program(os.path.join(directory, "config"), {"LC_ALL": "de_DE.UTF-8"})
+        try:
+            program.calculate("2.5*2")
+            program.calculate("1/4")
+            # The engine reads "." whatever the locale, and the window writes the user's separator.
+            self.assertEqual(program.results(), ["2,5*2 = 5", "1/4 = 0,25"])
+        finally:
+            program.stop()
+            shutil.rmtree(directory, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], *sys.argv[4:]], verbosity=2)
