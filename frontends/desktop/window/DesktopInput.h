@@ -31,6 +31,8 @@ class DesktopInput final : public platform::InputSource {
   void Pass(std::vector<platform::InputEvent> events);
   void Pass(platform::InputEvent event);
   KeyTranslator& Keys() { return m_keys; }
+  // How many events wait to be handed over.
+  std::size_t PendingCount() const { return m_pending.size(); }
   PointerTranslator& Pointer() { return m_pointer; }
 
   // The desktop asked the program to end (a signal, the session's end): the windows are asked
