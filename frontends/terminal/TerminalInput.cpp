@@ -37,7 +37,7 @@ SIZE TerminalSize(SIZE fallback) {
 platform::DeviceMetrics TerminalMetrics(SIZE screen) {
   platform::DeviceMetrics metrics;
   metrics.screen = screen;
-  metrics.bitmapPixelsPerUnit = {4, 8};
+  metrics.bitmapPixelsPerUnit = {5, 8};
   return metrics;
 }
 

@@ -15,7 +15,8 @@
 namespace terminal {
 
 // The device the terminal is to the window system: a screen of its cells, where a cell is 4 x 8
-// dialog units and shows 4 x 8 pixels of a picture.
+// dialog units and shows 5 x 8 pixels of a picture, so that the About box's picture stays clear
+// of its text.
 platform::DeviceMetrics TerminalMetrics(SIZE screen);
 
 // The input source of the terminal front end. Each time the program asks for input it draws what

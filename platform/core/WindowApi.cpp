@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/KeyboardMove.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/SystemMenu.h"
@@ -97,6 +98,10 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
           if (window->State() == WindowState::Minimized) SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
           break;
       }
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window that holds the focus, as its system menu's Close does.
+      if (wParam == VK_F4) SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCHAR:
       // Alt+Space opens the system menu of the window that holds the focus.

@@ -223,6 +223,14 @@ TEST_F(DialogManagerTest, TheFrameCloseButtonIsCancel) {
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
 }
 
+TEST_F(DialogManagerTest, AltF4ClosesAsCloseDoes) {
+  RecordingDialog dialog;
+  ScriptedInput script;
+  script.Press(VK_F4, Modifiers::Alt);
+  EXPECT_EQ(dialog.Run(script), IDCANCEL);
+  EXPECT_EQ(dialog.Commands().back(), (Command{kExit, BN_CLICKED}));
+}
+
 TEST_F(DialogManagerTest, EscapeWithTheListOpenOnlyClosesTheList) {
   RecordingDialog dialog;
   bool droppedAfterEscape = true;
