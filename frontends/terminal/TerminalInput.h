@@ -51,6 +51,7 @@ class TerminalInput final : public platform::InputSource {
   std::deque<platform::InputEvent> m_events;
   SIZE m_screen;
   bool m_dirty = true;
+  bool m_resized = false;
   std::uint64_t m_drawnChanges = 0;
   std::chrono::steady_clock::time_point m_lastFrame{};
   // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
