@@ -23,7 +23,9 @@ BOOL CStdioFile::Open(const char* path, UINT /*openFlags*/) {
   if (descriptor < 0) return FALSE;
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode)) {
+    int reason = S_ISDIR(status.st_mode) ? EISDIR : errno;
     ::close(descriptor);
+    errno = reason;
     return FALSE;
   }
   m_hFile = descriptor;
@@ -39,11 +41,11 @@ void CStdioFile::Close() {
   m_nNext = m_nEnd = 0;
 }
 
-void CStdioFile::SetBeforeRead(std::function<void()> beforeRead) { m_beforeRead = std::move(beforeRead); }
+void CStdioFile::SetBeforeRead(std::function<bool()> beforeRead) { m_beforeRead = std::move(beforeRead); }
 
 bool CStdioFile::FillBuffer() {
   if (m_bAtEnd || m_hFile < 0) return false;
-  if (m_beforeRead) m_beforeRead();
+  if (m_beforeRead && !m_beforeRead()) return false;
   for (;;) {
     ssize_t count = ::read(m_hFile, m_buffer.data(), m_buffer.size());
     if (count > 0) {

@@ -18,7 +18,7 @@ class CStdioFile {
   CStdioFile& operator=(const CStdioFile&) = delete;
   ~CStdioFile();
 
-  // FALSE when the path is missing, unreadable or not a regular file (a directory, say).
+  // FALSE when the path is missing, unreadable or a directory; errno then says why.
   BOOL Open(const char* path, UINT openFlags);
   void Close();
 
@@ -28,8 +28,9 @@ class CStdioFile {
   // The same read, telling how many characters it stored (a line may hold NUL bytes).
   UINT ReadLine(char* buffer, UINT size);
 
-  // Called each time the file is about to ask the system for more data, which may block.
-  void SetBeforeRead(std::function<void()> beforeRead);
+  // Called each time the file is about to ask the system for more data, which may block. When it
+  // returns false nothing more is read, as at the end of the file.
+  void SetBeforeRead(std::function<bool()> beforeRead);
 
  private:
   bool FillBuffer();
@@ -41,5 +42,5 @@ class CStdioFile {
   std::vector<char> m_buffer;
   std::size_t m_nNext = 0;
   std::size_t m_nEnd = 0;
-  std::function<void()> m_beforeRead;
+  std::function<bool()> m_beforeRead;
 };
