@@ -10,8 +10,8 @@
 namespace platform {
 namespace {
 
-// As the original system's cache of common device contexts: a program gets a few at a time and
-// gives each back. A window that goes takes its contexts with it.
+// Contexts come from a cache of five, as on the desktop this layer stands in for: a program takes
+// a few at a time and gives each back. A window that goes takes its contexts with it.
 constexpr std::size_t kMaxDeviceContexts = 5;
 
 std::unordered_map<HDC, std::unique_ptr<DeviceContext>>& Contexts() {

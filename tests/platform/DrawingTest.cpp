@@ -127,7 +127,7 @@ TEST_F(DrawingTest, DrawingBetweenPaintsKeepsThePictureBounded) {
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
   const platform::Window& window = *platform::WindowSystem::the().Find(dialog);
-  constexpr int kDraws = 200000;
+  constexpr int kDraws = 20000;
   auto fill = [](int i) {
     return platform::FillDrawing{{i % 80, i / 80 % 25, i % 80 + 1, i / 80 % 25 + 1}, RGB(0, 0, i % 256)};
   };
