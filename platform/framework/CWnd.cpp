@@ -282,6 +282,8 @@ BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 void CWnd::OnNcDestroy() {
   HWND window = m_hWnd;
   Default();
+  // The window's device contexts went with it.
+  m_deviceContexts.clear();
   if (::GetWindowProc(window) == AfxWndProc) ::SubclassWindow(window, *GetSuperWndProcAddr());
   Detach();
   PostNcDestroy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
@@ -37,5 +38,13 @@ struct BitmapDrawing {
 
 using Drawing = std::variant<FillDrawing, IconDrawing, BitmapDrawing>;
 using Canvas = std::vector<Drawing>;
+
+// A canvas holds at most this many drawings, whatever a program draws between two paints: when
+// it is full, the older half goes, as the likeliest to have been drawn over.
+inline constexpr std::size_t kMaxCanvasDrawings = 1024;
+
+// Adds a drawing on top. One that repeats the drawing on top changes nothing and is not kept.
+void AddDrawing(Canvas& canvas, const Drawing& drawing);
+void AddDrawings(Canvas& canvas, const Canvas& drawings);
 
 }  // namespace platform

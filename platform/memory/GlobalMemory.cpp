@@ -33,8 +33,6 @@ GlobalBlock* FindBlock(HGLOBAL handle) {
 
 }  // namespace
 
-std::size_t GlobalBlockCount() { return LiveBlocks().size(); }
-
 HGLOBAL GlobalAlloc(UINT /*flags*/, DWORD size) {
   if (size > kLargestBlock) return nullptr;
   auto block = std::make_unique<GlobalBlock>();

@@ -25,9 +25,6 @@ HGLOBAL GlobalFree(HGLOBAL block);
 // The size asked for at allocation; 0 for an invalid handle.
 DWORD GlobalSize(HGLOBAL block);
 
-// How many blocks are alive: a block that nobody frees shows here.
-std::size_t GlobalBlockCount();
-
 // Who may free a block: the program that allocated it, or the system service it was handed to.
 enum class BlockOwner { Caller, System };
 

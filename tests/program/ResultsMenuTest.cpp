@@ -70,19 +70,19 @@ TEST_F(ResultsMenuTest, ACopyThatFailsSaysWhereChangesNothingElseAndLeavesNoBloc
     bool closed = false;
     std::vector<std::string> lines;
     script.Type("1+1").Press(VK_RETURN).Then([&] {
-      blocksBefore = GlobalBlockCount();
+      blocksBefore = LiveGlobalBlockCount();
       SetClipboardCallFails(row.call, true);
     });
     script.RightClick(IDC_RESULTS).Press('C');
     Answer();
     script.Then([&] {
       SetClipboardCallFails(row.call, false);
-      blocksAfter = GlobalBlockCount();
+      blocksAfter = LiveGlobalBlockCount();
       closed = ReceiveDesktopClipboardText("probe") != FALSE;
       lines = Lines();
     });
     Run();
-    EXPECT_EQ(shown, (std::vector<ShownBox>{{row.message, "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+    EXPECT_EQ(shown, (std::vector<ShownMessage>{{row.message, "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
     EXPECT_EQ(blocksAfter, blocksBefore);
     EXPECT_TRUE(closed);
     EXPECT_EQ(lines, std::vector<std::string>{"1+1 = 2"});
