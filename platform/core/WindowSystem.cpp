@@ -17,6 +17,8 @@ HWND g_lastHandle = 0;
 constexpr int kMaxSendDepth = 256;
 // A full queue refuses new messages; only a program that posts without end fills it.
 constexpr std::size_t kMaxQueuedMessages = 65536;
+// Long work looks at the clock only this often, so that a message costs next to nothing more.
+constexpr unsigned kMessagesPerClockReading = 64;
 
 const CellTextMeasurer g_cellMeasurer;
 
@@ -231,7 +233,37 @@ LRESULT WindowSystem::Send(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
       if (window.Release()) system.m_departed.erase(window.Handle());
     }
   } inUse(*this, *window);
-  return window->Procedure()(handle, message, wParam, lParam);
+  LRESULT result = window->Procedure()(handle, message, wParam, lParam);
+  if (m_workingHook) NoteWork();
+  return result;
+}
+
+void WindowSystem::SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval) {
+  m_workingHook = std::move(hook);
+  m_workingInterval = interval;
+  m_lastShown = std::chrono::steady_clock::now();
+  m_messagesSinceClock = 0;
+}
+
+void WindowSystem::NoteWork() {
+  if (m_showingWork || ++m_messagesSinceClock < kMessagesPerClockReading) return;
+  m_messagesSinceClock = 0;
+  if (std::chrono::steady_clock::now() - m_lastShown >= m_workingInterval) ShowWork();
+}
+
+void WindowSystem::ShowWork() {
+  m_showingWork = true;
+  std::vector<HWND> invalid(m_invalid.begin(), m_invalid.end());
+  for (HWND handle : invalid) {
+    if (!IsInvalid(handle) || !IsVisible(handle)) continue;
+    Validate(handle);
+    Send(handle, WM_PAINT, 0, 0);
+  }
+  // A copy: the hook may set another.
+  std::function<void()> hook = m_workingHook;
+  if (hook) hook();
+  m_lastShown = std::chrono::steady_clock::now();
+  m_showingWork = false;
 }
 
 bool WindowSystem::Post(const MSG& message) {
@@ -260,6 +292,7 @@ std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWa
     if (!m_queue.empty()) {
       MSG message = m_queue.front();
       m_queue.pop_front();
+      if (m_workingHook) NoteWork();
       return message;
     }
     if (m_inputClosed) return std::nullopt;
@@ -267,6 +300,7 @@ std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWa
     // An input event (a script's step) may have ended the loop without leaving a message.
     if (keepWaiting && !keepWaiting()) return std::nullopt;
     std::optional<InputEvent> event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
+    m_lastShown = std::chrono::steady_clock::now();
     if (!event) {
       m_inputClosed = true;
       return std::nullopt;

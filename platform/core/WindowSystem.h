@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -40,11 +41,21 @@ class WindowSystem {
   // Called after each change of the screen, once the windows are in their new places.
   void AddScreenObserver(std::function<void()> observer) { m_screenObservers.push_back(std::move(observer)); }
   const TextMeasurer& Measurer() const { return *m_measurer; }
-  // A new source opens the input again after an earlier one ended.
+  // A new source opens the input again after an earlier one ended. See InputSource.h for when
+  // the source is asked for input and what it may do meanwhile.
   void SetInputSource(InputSource* source) {
     m_inputSource = source;
     m_inputClosed = false;
   }
+
+  // Long work without input: while the program works without asking for input (a dropped file of
+  // a million lines is calculated inside the handling of one drop, and no input may be handled
+  // until it is done), the hook is called between two messages once `interval` has passed since
+  // the input was last asked for or the hook last called, with every visible window painted
+  // first, so that the front end can show the screen from the view. The input still waits: the
+  // hook may read the view, draw and look at its device, but it must not send or post messages
+  // nor feed input. It stays set across Reset; nullptr removes it.
+  void SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval);
 
   // The window tree.
   HWND Create(WindowCreation creation);
@@ -121,11 +132,18 @@ class WindowSystem {
   WindowSystem();
   void Forget(HWND window);
   std::optional<MSG> NextPaint();
+  void NoteWork();
+  void ShowWork();
 
   DeviceMetrics m_metrics;
   const TextMeasurer* m_measurer;
   InputSource* m_inputSource = nullptr;
   bool m_inputClosed = false;
+  std::function<void()> m_workingHook;
+  std::chrono::milliseconds m_workingInterval{0};
+  std::chrono::steady_clock::time_point m_lastShown;
+  unsigned m_messagesSinceClock = 0;
+  bool m_showingWork = false;
 
   std::unordered_map<HWND, std::unique_ptr<Window>> m_windows;
   // Destroyed while a message of theirs is still being handled.
