@@ -83,11 +83,6 @@ std::optional<platform::InputEvent> TerminalInput::NextEvent() {
   return event;
 }
 
-void TerminalInput::DrawDuringWork() {
-  if (Clock::now() - m_lastFrame < kLongWorkFrame) return;
-  Draw();
-}
-
 void TerminalInput::Draw() {
   if (m_terminalGone) return;
   std::uint64_t changes = platform::WindowSystem::the().ChangeCount();
@@ -107,7 +102,6 @@ void TerminalInput::Draw() {
   m_writer.Write(grid);
   m_drawnChanges = changes;
   m_dirty = false;
-  m_lastFrame = Clock::now();
 }
 
 void TerminalInput::Wait() {

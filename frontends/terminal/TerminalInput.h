@@ -27,8 +27,9 @@ class TerminalInput final : public platform::InputSource {
   TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
 
   std::optional<platform::InputEvent> NextEvent() override;
-  // During long work without input: draws at most every kLongWorkFrame.
-  void DrawDuringWork();
+  // During long work without input (the window system's working hook, every kLongWorkFrame):
+  // the screen as it is now.
+  void DrawDuringWork() { Draw(); }
   // The next frame is drawn even if the model did not change.
   void Invalidate() { m_dirty = true; }
 
@@ -53,7 +54,6 @@ class TerminalInput final : public platform::InputSource {
   bool m_dirty = true;
   bool m_resized = false;
   std::uint64_t m_drawnChanges = 0;
-  std::chrono::steady_clock::time_point m_lastFrame{};
   // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
   int m_closeRequests = -1;
   bool m_terminalGone = false;
