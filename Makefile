@@ -29,6 +29,8 @@ test: build
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/platform_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/terminal_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/reckoner_bench
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
 
 clean:
