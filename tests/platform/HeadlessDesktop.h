@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"

@@ -1,4 +1,4 @@
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/core/VirtualKeys.h"
