@@ -3,8 +3,8 @@
 #include <exception>
 #include <new>
 
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "platform/framework/CException.h"
 #include "resources/StringTable.h"
 
 namespace {

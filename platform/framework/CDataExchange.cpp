@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/dialog/DialogManager.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CWnd.h"
 #include "resources/StringTable.h"
 

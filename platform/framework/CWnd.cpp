@@ -4,12 +4,12 @@
 
 #include "platform/core/ScreenPlacement.h"
 #include "platform/dialog/DialogManager.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxExceptionReport.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/AfxState.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/shell/DropTarget.h"
 #include "resources/StringTable.h"

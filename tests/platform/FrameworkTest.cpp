@@ -1,12 +1,12 @@
 #include <algorithm>
 
 #include "platform/core/Accelerators.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/CBitmapButton.h"
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CDialog.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CListBox.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/Pictures.h"

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "inputbox/DroppedFileReader.h"
-#include "platform/framework/CException.h"
+#include "platform/exceptions/CException.h"
 #include "resources/StringTable.h"
 #include "window/CalculationLine.h"
 
