@@ -5,7 +5,7 @@
 
 #include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
 
 namespace {
 bool IsMemoryExhausted() {

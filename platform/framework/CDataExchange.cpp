@@ -6,7 +6,7 @@
 #include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CWnd.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
 
 HWND CDataExchange::PrepareCtrl(int id) {
   HWND control = ::GetDlgItem(m_pDlgWnd ? m_pDlgWnd->m_hWnd : 0, id);

@@ -11,8 +11,8 @@
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/resources/FrameworkStrings.h"
 #include "platform/shell/DropTarget.h"
-#include "resources/StringTable.h"
 
 using platform::Framework;
 

@@ -277,7 +277,7 @@ BOOL DrawMoth(HWND, UINT message, WPARAM, LPARAM lParam) {
 }
 
 TEST_F(ViewTest, AnOwnerDrawnButtonShowsTheBitmapItsOwnerDrew) {
-  HWND about = CreateDialogIndirectParam(*resources::FindDialog(502), 0, DrawMoth, 0);
+  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), 0, DrawMoth, 0);
   ShowWindow(about, SW_SHOW);
   HWND picture = GetDlgItem(about, 1019);
   EXPECT_EQ(view::ReadButton(picture)->picture, nullptr);
