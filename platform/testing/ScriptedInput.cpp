@@ -129,7 +129,7 @@ ScriptedInput& ScriptedInput::DropFiles(std::vector<std::string> paths, int cont
   return EventsFrom([paths = std::move(paths), controlId]() -> std::vector<InputEvent> {
     auto point = ControlCenter(controlId);
     if (!point) return {};
-    return {FileDrop{paths, *point}};
+    return {FileDrop{paths, *point, {}}};
   });
 }
 

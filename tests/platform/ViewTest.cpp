@@ -156,6 +156,7 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
   std::optional<view::ComboBoxView> chosen;
   std::vector<view::Overlay> overlaysWhileDropped;
   std::optional<view::ComboBoxView> output;
+  int outputItems = 0;
   HWND box = 0;
   ScriptedInput script;
   script
@@ -178,7 +179,10 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
       .Press(VK_TAB)
       .Press(VK_DOWN)
       .Press(VK_DOWN)
-      .Then([&] { output = view::ReadComboBox(dialog.Item(kOutput)); })
+      .Then([&] {
+        output = view::ReadComboBox(dialog.Item(kOutput));
+        outputItems = output->items->Count();
+      })
       .Press(VK_ESCAPE);
   dialog.Run(script);
   ASSERT_TRUE(dropped);
@@ -204,7 +208,7 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
   EXPECT_EQ(output->kind, platform::ComboKind::DropDownList);
   EXPECT_EQ(output->edit, std::nullopt);
   EXPECT_EQ(output->shownText, "Scientific");
-  EXPECT_EQ(output->items->Count(), 2);
+  EXPECT_EQ(outputItems, 2) << "the items are read live, while the box exists";
 }
 
 // The list box
@@ -378,8 +382,9 @@ TEST_F(ViewTest, AnOpenMenuShowsItsItemsInsideItsFrameAboveEveryWindow) {
     for (const view::MenuItemView& item : menu->items) {
       labels.push_back(item.separator ? "-" : item.label.text);
       EXPECT_TRUE(Inside(item.rect, menu->frame));
-      if (!item.separator)
+      if (!item.separator) {
         EXPECT_LT(WindowSystem::the().Measurer().TextWidth(menu->font, item.label.text), RectWidth(item.rect));
+      }
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Restore", "Move", "Minimize", "-", "Close"}));
     EXPECT_EQ(menu->items[2].label.mnemonic, 2u);
