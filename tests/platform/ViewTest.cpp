@@ -79,6 +79,10 @@ TEST_F(ViewTest, LabelsShowTheirTextWithoutMarksAndTheirLinesWhereTheyAreDrawn) 
   EXPECT_EQ(calculation.lines[0].rect, (RECT{calculation.rect.left, calculation.rect.top,
                                              calculation.rect.left + 12, calculation.rect.top + 1}));
   EXPECT_EQ(view::ReadButton(label), std::nullopt);
+  EXPECT_EQ(view::LabelOf(dialog.Item(kExpression)), (platform::Label{"Calculation:", 0}));
+  EXPECT_EQ(view::LabelOf(dialog.Item(kResults))->text, "Results:");
+  EXPECT_EQ(view::LabelOf(dialog.Item(kCalculate)), std::nullopt) << "after a combo box, not a label";
+  EXPECT_EQ(view::LabelOf(label), std::nullopt) << "the first child";
 
   HWND digits = dialog.Item(kLineNumbers);
   EXPECT_FALSE(view::ReadWindow(digits)->visible);
