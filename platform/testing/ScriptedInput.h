@@ -7,23 +7,12 @@
 #include <vector>
 
 #include "platform/core/InputSource.h"
+#include "platform/core/KeyChord.h"
 
 namespace platform {
 
-enum class Modifiers : unsigned { None = 0, Shift = 1, Control = 2, Alt = 4 };
-constexpr Modifiers operator|(Modifiers a, Modifiers b) {
-  return static_cast<Modifiers>(static_cast<unsigned>(a) | static_cast<unsigned>(b));
-}
-constexpr bool HasModifier(Modifiers set, Modifiers modifier) {
-  return (static_cast<unsigned>(set) & static_cast<unsigned>(modifier)) != 0;
-}
-
-// The character a key of the main keyboard types with the given modifiers held, as a keyboard
-// with the US layout and without Caps Lock types it; 0 for none.
-char CharacterForKey(UINT virtualKey, Modifiers modifiers);
-
-// Input written in advance, as a user would give it: "type 2*SIN(30), press Enter, check the
-// results list, press Escape". Controls are named by their id in the active window, and their
+// Input written in advance for tests, as a user would give it: "type 2*SIN(30), press Enter,
+// check the results list, press Escape". Controls are named by their id in the active window, and their
 // position is looked up when the script reaches them, so a script can be written before the
 // dialog exists. When the script runs out, the input ends.
 class ScriptedInput final : public InputSource {

@@ -1,4 +1,4 @@
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/core/VirtualKeys.h"
@@ -7,11 +7,6 @@
 
 namespace platform {
 namespace {
-
-constexpr struct {
-  Modifiers modifier;
-  UINT key;
-} kModifierKeys[] = {{Modifiers::Shift, VK_SHIFT}, {Modifiers::Control, VK_CONTROL}, {Modifiers::Alt, VK_MENU}};
 
 UINT KeyForCharacter(char character) {
   if (character >= 'a' && character <= 'z') return static_cast<UINT>(character - 'a' + 'A');
@@ -29,19 +24,6 @@ UINT KeyForCharacter(char character) {
     default:
       return VK_PUNCTUATION;
   }
-}
-
-// The modifiers pressed around `events`, released in the opposite order.
-std::vector<InputEvent> WithModifiers(Modifiers modifiers, std::vector<InputEvent> events) {
-  std::vector<InputEvent> wrapped;
-  for (const auto& [modifier, key] : kModifierKeys) {
-    if (HasModifier(modifiers, modifier)) wrapped.push_back(KeyPress{key, 0});
-  }
-  wrapped.insert(wrapped.end(), events.begin(), events.end());
-  for (auto it = std::rbegin(kModifierKeys); it != std::rend(kModifierKeys); ++it) {
-    if (HasModifier(modifiers, it->modifier)) wrapped.push_back(KeyRelease{it->key});
-  }
-  return wrapped;
 }
 
 HWND FindControl(HWND parent, int id) {
@@ -87,30 +69,6 @@ std::vector<InputEvent> Clicks(std::optional<POINT> point, MouseButton button, i
 
 }  // namespace
 
-char CharacterForKey(UINT virtualKey, Modifiers modifiers) {
-  bool shift = HasModifier(modifiers, Modifiers::Shift);
-  bool control = HasModifier(modifiers, Modifiers::Control);
-  if (virtualKey >= 'A' && virtualKey <= 'Z') {
-    if (control) return static_cast<char>(virtualKey - 'A' + 1);
-    return static_cast<char>(shift ? virtualKey : virtualKey - 'A' + 'a');
-  }
-  if (virtualKey >= '0' && virtualKey <= '9') return control ? 0 : static_cast<char>(virtualKey);
-  switch (virtualKey) {
-    case VK_SPACE:
-      return ' ';
-    case VK_RETURN:
-      return '\r';
-    case VK_BACK:
-      return control ? '\x7F' : '\b';
-    case VK_TAB:
-      return '\t';
-    case VK_ESCAPE:
-      return '\x1B';
-    default:
-      return 0;
-  }
-}
-
 ScriptedInput& ScriptedInput::Add(std::vector<InputEvent> events) {
   m_steps.push_back({std::move(events), {}, {}});
   return *this;
@@ -132,8 +90,7 @@ ScriptedInput& ScriptedInput::Type(std::string_view text) {
 }
 
 ScriptedInput& ScriptedInput::Press(UINT virtualKey, Modifiers modifiers) {
-  return Add(WithModifiers(
-      modifiers, {KeyPress{virtualKey, CharacterForKey(virtualKey, modifiers)}, KeyRelease{virtualKey}}));
+  return Add(KeyChord(virtualKey, modifiers));
 }
 
 ScriptedInput& ScriptedInput::KeyDown(UINT virtualKey) { return Add({KeyPress{virtualKey, 0}}); }
@@ -172,7 +129,7 @@ ScriptedInput& ScriptedInput::DropFiles(std::vector<std::string> paths, int cont
   return EventsFrom([paths = std::move(paths), controlId]() -> std::vector<InputEvent> {
     auto point = ControlCenter(controlId);
     if (!point) return {};
-    return {FileDrop{paths, *point}};
+    return {FileDrop{paths, *point, {}}};
   });
 }
 
