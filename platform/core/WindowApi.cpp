@@ -312,33 +312,30 @@ BOOL UpdateWindow(HWND window) {
 }
 
 int GetSystemMetrics(int index) {
-  const platform::DeviceMetrics& metrics = System().Metrics();
-  switch (index) {
-    case SM_CXSCREEN:
-      return metrics.screen.cx;
-    case SM_CYSCREEN:
-      return metrics.screen.cy;
-    case SM_CXICON:
-      return metrics.icon.cx;
-    case SM_CYICON:
-      return metrics.icon.cy;
-    case SM_CYCAPTION:
-      return metrics.captionHeight;
-    case SM_CXDLGFRAME:
-      return metrics.dialogFrame.cx;
-    case SM_CYDLGFRAME:
-      return metrics.dialogFrame.cy;
-    case SM_CXBORDER:
-      return metrics.border.cx;
-    case SM_CYBORDER:
-      return metrics.border.cy;
-    case SM_CXVSCROLL:
-      return metrics.verticalScrollBarWidth;
-    case SM_CYHSCROLL:
-      return metrics.horizontalScrollBarHeight;
-    default:
-      return 0;
+  using Metrics = platform::DeviceMetrics;
+  // Every index and the value of the front end's device that it reads.
+  static constexpr struct {
+    int index;
+    int (*read)(const Metrics&);
+  } kSystemMetrics[] = {
+      {SM_CXSCREEN, [](const Metrics& m) { return m.screen.cx; }},
+      {SM_CYSCREEN, [](const Metrics& m) { return m.screen.cy; }},
+      {SM_CXICON, [](const Metrics& m) { return m.icon.cx; }},
+      {SM_CYICON, [](const Metrics& m) { return m.icon.cy; }},
+      {SM_CYCAPTION, [](const Metrics& m) { return m.captionHeight; }},
+      {SM_CXDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cx; }},
+      {SM_CYDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cy; }},
+      {SM_CXBORDER, [](const Metrics& m) { return m.border.cx; }},
+      {SM_CYBORDER, [](const Metrics& m) { return m.border.cy; }},
+      {SM_CXVSCROLL, [](const Metrics& m) { return m.verticalScrollBarWidth; }},
+      {SM_CYHSCROLL, [](const Metrics& m) { return m.horizontalScrollBarHeight; }},
+      {SM_CXSIZE, [](const Metrics& m) { return m.captionButton.cx; }},
+      {SM_CYSIZE, [](const Metrics& m) { return m.captionButton.cy; }},
+  };
+  for (const auto& metric : kSystemMetrics) {
+    if (metric.index == index) return metric.read(System().Metrics());
   }
+  return 0;
 }
 
 SHORT GetAsyncKeyState(int virtualKey) {

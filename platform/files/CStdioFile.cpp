@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/framework/CException.h"
+#include "platform/exceptions/CException.h"
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;

@@ -6,7 +6,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/gdi/Color.h"
-#include "resources/Images.h"
+#include "platform/resources/Image.h"
 
 // Icons and bitmaps are the program's own pictures, which live as long as the program: their
 // handles never go stale.

@@ -48,7 +48,7 @@ TEST_F(DialogManagerTest, CalculatorTemplateBuildsItsControlsInOrder) {
 
 TEST_F(DialogManagerTest, AboutTemplateHasItsIconFrameAndHiddenDisabledPicture) {
   RecordingDialog dialog;
-  HWND handle = dialog.Create(*resources::FindDialog(502));
+  HWND handle = dialog.Create(*platform::FindDialogTemplate(502));
   HWND icon = GetWindow(handle, GW_CHILD);
   EXPECT_EQ(platform::StaticControl::KindOf(Find(icon)), platform::StaticKind::Icon);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessage(icon, STM_GETICON)), LoadIcon(201));

@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/RunReckoner.h"
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "tests/program/ProgramFixture.h"
 
 // The application object: the decimal separator it takes at start-up, where keys go, help, and the

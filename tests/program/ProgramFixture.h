@@ -9,7 +9,7 @@
 #include "app/ReckonerApp.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/core/WindowApi.h"

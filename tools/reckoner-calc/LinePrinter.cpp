@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "inputbox/DroppedFileReader.h"
-#include "platform/framework/CException.h"
+#include "platform/exceptions/CException.h"
 #include "resources/StringTable.h"
 #include "window/CalculationLine.h"
 
