@@ -10,7 +10,7 @@
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
-#include "resources/DialogTemplate.h"
+#include "resources/ProgramResources.h"
 
 // A frame of the calculator window while its results list scrolls by a line: the list's scroll
 // and the whole screen drawn from the view into cells. The cost per frame does not depend on the
@@ -22,6 +22,7 @@ constexpr int kResults = 1002;
 void ScrollAndDraw(benchmark::State& state) {
   std::setlocale(LC_CTYPE, "C.UTF-8");
   terminal::TerminalTextMeasurer measurer(terminal::Charset::Utf8);
+  platform::RegisterResources(resources::ProgramResources());
   platform::WindowSystem::the().Reset(terminal::TerminalMetrics({80, 24}), &measurer);
   HWND dialog = CreateDialogIndirectParam(*resources::FindDialog(500), 0, nullptr, 0);
   ShowWindow(dialog, SW_SHOW);

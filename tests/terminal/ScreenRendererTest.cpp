@@ -11,6 +11,7 @@
 #include "frontends/terminal/text/DisplayText.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"
+#include "resources/ProgramResources.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -21,11 +22,12 @@ using terminal::CellGrid;
 using terminal::Charset;
 using terminal::Tone;
 
-// The calculator's dialog on a terminal of 80 x 24 cells, drawn as the terminal front end draws it.
+// The program's windows on a terminal of 80 x 24 cells, drawn as the terminal front end draws them.
 class ScreenRendererTest : public HeadlessDesktop {
  protected:
   void SetUp() override {
     ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    platform::RegisterResources(resources::ProgramResources());
     platform::WindowSystem::the().Reset(terminal::TerminalMetrics({80, 24}), &m_measurer);
   }
   void TearDown() override {
