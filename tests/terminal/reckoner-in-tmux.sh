@@ -96,7 +96,9 @@ screen_shows "Reckoner 16-bits"
 blocks() { screen | grep -o "▀" | wc -l; }
 icon_only=$(blocks)
 send z a z
-wait_for "the picture was not revealed" test "$(blocks)" -gt "$icon_only"
+# Counted anew at each poll: the keys take their time to reach the screen.
+more_blocks() { [ "$(blocks)" -gt "$icon_only" ]; }
+wait_for "the picture was not revealed" more_blocks
 send Enter
 screen_hides "Reckoner 16-bits"
 
