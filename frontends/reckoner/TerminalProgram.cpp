@@ -10,6 +10,7 @@
 #include "frontends/terminal/screen/ScreenWriter.h"
 #include "frontends/terminal/session/TerminalSession.h"
 #include "frontends/terminal/text/DisplayText.h"
+#include "platform/core/WindowSystem.h"
 
 namespace reckoner {
 namespace {
@@ -62,8 +63,12 @@ int RunInTerminal(const char* programPath) {
     if (!text.empty()) writer.Send(terminal::ClipboardSequence(text));
   };
 
+  // A long drop shows its list growing.
+  platform::WindowSystem& windows = platform::WindowSystem::the();
+  windows.SetWorkingHook([&input] { input.DrawDuringWork(); }, terminal::TerminalInput::kLongWorkFrame);
   char* arguments[] = {const_cast<char*>(programPath), nullptr};
   int code = RunReckoner(1, arguments, services);
+  windows.SetWorkingHook(nullptr, {});
 
   session.LeaveModes();
   writer.Close();

@@ -11,6 +11,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/text/LineWrapper.h"
 
 namespace terminal {
 namespace {
@@ -32,12 +33,23 @@ SIZE TerminalSize(SIZE fallback) {
   return {size.ws_col, size.ws_row};
 }
 
+// Instead of a window cut off, the size it needs, wrapped to the terminal's width.
+void DrawTooSmall(CellGrid& grid, SIZE needed) {
+  std::string message = "Reckoner needs a terminal of " + std::to_string(needed.cx) + " x " +
+                        std::to_string(needed.cy) + " cells; this one has " + std::to_string(grid.Width()) + " x " +
+                        std::to_string(grid.Height()) + ".";
+  auto measure = [&grid](std::string_view text) { return DisplayWidth(text, grid.GetCharset()); };
+  int row = 0;
+  for (const platform::TextLine& line : platform::WrapLines(message, grid.Width(), measure))
+    grid.Text({0, row++}, std::string_view(message).substr(line.start, line.length), Tone::Desktop, grid.Bounds());
+}
+
 }  // namespace
 
 platform::DeviceMetrics TerminalMetrics(SIZE screen) {
   platform::DeviceMetrics metrics;
   metrics.screen = screen;
-  metrics.bitmapPixelsPerUnit = {4, 8};
+  metrics.bitmapPixelsPerUnit = {5, 8};
   return metrics;
 }
 
@@ -57,17 +69,18 @@ std::optional<platform::InputEvent> TerminalInput::NextEvent() {
       m_help.Close();
       return platform::FrameCommand{SC_CLOSE};
     }
+    if (m_resized) {
+      // The model has taken the new screen; windows it left partly outside come back whole.
+      m_resized = false;
+      for (const platform::WindowMove& move : MovesOntoScreen(m_screen)) Pass(move);
+      continue;
+    }
     Draw();
     Wait();
   }
   platform::InputEvent event = m_events.front();
   m_events.pop_front();
   return event;
-}
-
-void TerminalInput::DrawDuringWork() {
-  if (Clock::now() - m_lastFrame < kLongWorkFrame) return;
-  Draw();
 }
 
 void TerminalInput::Draw() {
@@ -77,10 +90,7 @@ void TerminalInput::Draw() {
   CellGrid grid(m_screen.cx, m_screen.cy, m_writer.GetCharset());
   SIZE needed = NeededScreen();
   if (needed.cx > m_screen.cx || needed.cy > m_screen.cy) {
-    grid.Text({0, 0},
-              "Reckoner needs a terminal of at least " + std::to_string(needed.cx) + " x " + std::to_string(needed.cy) +
-                  "; this one is " + std::to_string(m_screen.cx) + " x " + std::to_string(m_screen.cy) + ".",
-              Tone::Desktop, grid.Bounds());
+    DrawTooSmall(grid, needed);
   } else if (m_help.IsActive()) {
     DrawScreen(grid);
     m_help.Draw(grid);
@@ -92,7 +102,6 @@ void TerminalInput::Draw() {
   m_writer.Write(grid);
   m_drawnChanges = changes;
   m_dirty = false;
-  m_lastFrame = Clock::now();
 }
 
 void TerminalInput::Wait() {
@@ -180,6 +189,7 @@ void TerminalInput::Resized() {
   m_writer.Resize(size);
   m_dirty = true;
   Pass(platform::ScreenChange{TerminalMetrics(size), nullptr});
+  m_resized = true;
 }
 
 }  // namespace terminal

@@ -15,7 +15,8 @@
 namespace terminal {
 
 // The device the terminal is to the window system: a screen of its cells, where a cell is 4 x 8
-// dialog units and shows 4 x 8 pixels of a picture.
+// dialog units and shows 5 x 8 pixels of a picture, so that the About box's picture stays clear
+// of its text.
 platform::DeviceMetrics TerminalMetrics(SIZE screen);
 
 // The input source of the terminal front end. Each time the program asks for input it draws what
@@ -26,8 +27,9 @@ class TerminalInput final : public platform::InputSource {
   TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
 
   std::optional<platform::InputEvent> NextEvent() override;
-  // During long work without input: draws at most every kLongWorkFrame.
-  void DrawDuringWork();
+  // During long work without input (the window system's working hook, every kLongWorkFrame):
+  // the screen as it is now.
+  void DrawDuringWork() { Draw(); }
   // The next frame is drawn even if the model did not change.
   void Invalidate() { m_dirty = true; }
 
@@ -50,8 +52,8 @@ class TerminalInput final : public platform::InputSource {
   std::deque<platform::InputEvent> m_events;
   SIZE m_screen;
   bool m_dirty = true;
+  bool m_resized = false;
   std::uint64_t m_drawnChanges = 0;
-  std::chrono::steady_clock::time_point m_lastFrame{};
   // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
   int m_closeRequests = -1;
   bool m_terminalGone = false;

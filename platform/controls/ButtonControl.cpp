@@ -7,7 +7,6 @@
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/dialog/DialogManager.h"
 
 namespace platform {
 
@@ -73,7 +72,7 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
       m_focused = message == WM_SETFOCUS;
       if (!m_focused) StopTracking(window);
       WindowSystem::the().Invalidate(handle);
-      ShowDefaultButton(window.Parent());
+      SendMessage(window.Parent(), WM_CHILDFOCUS, m_focused ? TRUE : FALSE, static_cast<LPARAM>(handle));
       return 0;
     case BM_GETSTATE:
       return (m_pressed ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0);

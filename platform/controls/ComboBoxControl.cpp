@@ -7,6 +7,7 @@
 #include "platform/controls/ClipboardTransfer.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
+#include "platform/controls/ItemMessages.h"
 #include "platform/controls/Utf8Characters.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
@@ -15,13 +16,6 @@
 
 namespace platform {
 namespace {
-
-LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {
-  if (!items.IsValid(index) || buffer == 0) return CB_ERR;
-  const std::string& text = items[index].text;
-  std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
-  return static_cast<LRESULT>(text.size());
-}
 
 LPCSTR TextParameter(LPARAM lParam) { return lParam ? reinterpret_cast<LPCSTR>(lParam) : ""; }
 
@@ -198,14 +192,12 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       return editable && m_edit.CanUndo() ? TRUE : FALSE;
     case CB_ADDSTRING:
     case CB_INSERTSTRING: {
-      int position = message == CB_ADDSTRING || index == -1 ? m_items.Count() : index;
-      if (position < 0 || position > m_items.Count()) return CB_ERR;
-      std::optional<int> inserted = m_items.Insert(position, TextParameter(lParam));
-      if (!inserted) return CB_ERRSPACE;
+      LRESULT inserted = InsertItem(m_items, message == CB_ADDSTRING, index, lParam);
+      if (inserted < 0) return inserted;
       // The selection stays with its item.
-      if (m_selection >= *inserted) ++m_selection;
-      ShowChange(window, Change::ItemsAdded, *inserted, *inserted);
-      return *inserted;
+      if (m_selection >= inserted) ++m_selection;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
+      return inserted;
     }
     case CB_DELETESTRING:
       if (!m_items.IsValid(index)) return CB_ERR;
@@ -239,7 +231,7 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
     case CB_GETLBTEXT:
       return CopyItemText(m_items, index, lParam);
     case CB_GETLBTEXTLEN:
-      return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].text.size()) : CB_ERR;
+      return ItemTextLength(m_items, index);
     case CB_SHOWDROPDOWN:
       wParam ? Open(window) : Close(window, ListClosing::Accept);
       return TRUE;

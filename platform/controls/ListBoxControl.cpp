@@ -1,10 +1,10 @@
 #include "platform/controls/ListBoxControl.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
+#include "platform/controls/ItemMessages.h"
 #include "platform/core/Styles.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
@@ -86,16 +86,14 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
   switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
-      int position = message == LB_ADDSTRING || index == -1 ? m_items.Count() : index;
-      if (position < 0 || position > m_items.Count()) return LB_ERR;
-      std::optional<int> inserted = m_items.Insert(position, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-      if (!inserted) return LB_ERRSPACE;
+      LRESULT inserted = InsertItem(m_items, message == LB_ADDSTRING, index, lParam);
+      if (inserted < 0) return inserted;
       // The caret and the anchor stay with their items.
-      if (m_caret >= *inserted) ++m_caret;
-      if (m_anchor >= *inserted) ++m_anchor;
+      if (m_caret >= inserted) ++m_caret;
+      if (m_anchor >= inserted) ++m_anchor;
       Changed(window);
-      ShowChange(window, Change::ItemsAdded, *inserted, *inserted);
-      return *inserted;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
+      return inserted;
     }
     case LB_DELETESTRING:
       if (!m_items.IsValid(index)) return LB_ERR;
@@ -114,14 +112,10 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       return LB_OKAY;
     case LB_GETCOUNT:
       return m_items.Count();
-    case LB_GETTEXT: {
-      if (!m_items.IsValid(index) || lParam == 0) return LB_ERR;
-      const std::string& text = m_items[index].text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return static_cast<LRESULT>(text.size());
-    }
+    case LB_GETTEXT:
+      return CopyItemText(m_items, index, lParam);
     case LB_GETTEXTLEN:
-      return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].text.size()) : LB_ERR;
+      return ItemTextLength(m_items, index);
     case LB_GETITEMDATA:
       return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].data) : LB_ERR;
     case LB_SETITEMDATA:

@@ -42,6 +42,8 @@ inline constexpr UINT WM_SETFOCUS = 0x0010;       // wParam: the window that los
 inline constexpr UINT WM_KILLFOCUS = 0x0011;      // wParam: the window that gets the focus
 inline constexpr UINT WM_GETDLGCODE = 0x0018;     // lParam: the MSG that the dialog manager examines, or 0
 inline constexpr UINT WM_INITDIALOG = 0x0019;     // wParam: the control to focus, lParam: the creator's value
+inline constexpr UINT WM_CHILDFOCUS = 0x001A;     // to the parent of a push button that took the focus
+                                                  // (wParam TRUE) or gave it up (FALSE); lParam: the button
 
 // Painting.
 inline constexpr UINT WM_PAINT = 0x0020;

@@ -26,7 +26,7 @@ void Window::SetPicture(Canvas picture) {
 }
 
 void Window::AddToPicture(const Canvas& drawings) {
-  m_picture.insert(m_picture.end(), drawings.begin(), drawings.end());
+  AddDrawings(m_picture, drawings);
   WindowSystem::the().NoteChange();
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/core/KeyboardMove.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/SystemMenu.h"
@@ -97,6 +98,10 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
           if (window->State() == WindowState::Minimized) SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
           break;
       }
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window that holds the focus, as its system menu's Close does.
+      if (wParam == VK_F4) SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCHAR:
       // Alt+Space opens the system menu of the window that holds the focus.
@@ -307,33 +312,30 @@ BOOL UpdateWindow(HWND window) {
 }
 
 int GetSystemMetrics(int index) {
-  const platform::DeviceMetrics& metrics = System().Metrics();
-  switch (index) {
-    case SM_CXSCREEN:
-      return metrics.screen.cx;
-    case SM_CYSCREEN:
-      return metrics.screen.cy;
-    case SM_CXICON:
-      return metrics.icon.cx;
-    case SM_CYICON:
-      return metrics.icon.cy;
-    case SM_CYCAPTION:
-      return metrics.captionHeight;
-    case SM_CXDLGFRAME:
-      return metrics.dialogFrame.cx;
-    case SM_CYDLGFRAME:
-      return metrics.dialogFrame.cy;
-    case SM_CXBORDER:
-      return metrics.border.cx;
-    case SM_CYBORDER:
-      return metrics.border.cy;
-    case SM_CXVSCROLL:
-      return metrics.verticalScrollBarWidth;
-    case SM_CYHSCROLL:
-      return metrics.horizontalScrollBarHeight;
-    default:
-      return 0;
+  using Metrics = platform::DeviceMetrics;
+  // Every index and the value of the front end's device that it reads.
+  static constexpr struct {
+    int index;
+    int (*read)(const Metrics&);
+  } kSystemMetrics[] = {
+      {SM_CXSCREEN, [](const Metrics& m) { return m.screen.cx; }},
+      {SM_CYSCREEN, [](const Metrics& m) { return m.screen.cy; }},
+      {SM_CXICON, [](const Metrics& m) { return m.icon.cx; }},
+      {SM_CYICON, [](const Metrics& m) { return m.icon.cy; }},
+      {SM_CYCAPTION, [](const Metrics& m) { return m.captionHeight; }},
+      {SM_CXDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cx; }},
+      {SM_CYDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cy; }},
+      {SM_CXBORDER, [](const Metrics& m) { return m.border.cx; }},
+      {SM_CYBORDER, [](const Metrics& m) { return m.border.cy; }},
+      {SM_CXVSCROLL, [](const Metrics& m) { return m.verticalScrollBarWidth; }},
+      {SM_CYHSCROLL, [](const Metrics& m) { return m.horizontalScrollBarHeight; }},
+      {SM_CXSIZE, [](const Metrics& m) { return m.captionButton.cx; }},
+      {SM_CYSIZE, [](const Metrics& m) { return m.captionButton.cy; }},
+  };
+  for (const auto& metric : kSystemMetrics) {
+    if (metric.index == index) return metric.read(System().Metrics());
   }
+  return 0;
 }
 
 SHORT GetAsyncKeyState(int virtualKey) {

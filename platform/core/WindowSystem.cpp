@@ -255,7 +255,8 @@ void WindowSystem::ShowWork() {
   m_showingWork = true;
   std::vector<HWND> invalid(m_invalid.begin(), m_invalid.end());
   for (HWND handle : invalid) {
-    if (!IsInvalid(handle) || !IsVisible(handle)) continue;
+    Window* window = Find(handle);
+    if (!window || window->IsDestroying() || !IsInvalid(handle) || !IsVisible(handle)) continue;
     Validate(handle);
     Send(handle, WM_PAINT, 0, 0);
   }

@@ -8,10 +8,11 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/core/ModalLoop.h"
+#include "platform/core/ScreenPlacement.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
@@ -174,14 +175,9 @@ Layout LayOut(std::string_view text, const ButtonSet& set, const FontDescription
 
 // Centred over the owner, or over the screen without one, and kept on the screen.
 RECT Place(SIZE size, HWND owner) {
-  const DeviceMetrics& metrics = WindowSystem::the().Metrics();
-  RECT area{0, 0, metrics.screen.cx, metrics.screen.cy};
-  if (owner != 0) area = WindowSystem::the().ScreenRect(owner);
-  int x = area.left + (RectWidth(area) - size.cx) / 2;
-  int y = area.top + (RectHeight(area) - size.cy) / 2;
-  x = std::max(0, std::min(x, metrics.screen.cx - size.cx));
-  y = std::max(0, std::min(y, metrics.screen.cy - size.cy));
-  return {x, y, x + size.cx, y + size.cy};
+  SIZE screen = WindowSystem::the().Metrics().screen;
+  RECT area = owner != 0 ? WindowSystem::the().ScreenRect(owner) : RECT{0, 0, screen.cx, screen.cy};
+  return CenteredOnScreen(size, area, screen);
 }
 
 std::string CaptionOrApplicationName(LPCSTR caption) {

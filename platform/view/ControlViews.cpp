@@ -142,6 +142,20 @@ std::optional<StaticView> ReadStatic(HWND handle) {
   return view;
 }
 
+std::optional<Label> LabelOf(HWND handle) {
+  WindowSystem& system = WindowSystem::the();
+  const Window* window = system.Find(handle);
+  const Window* parent = window ? system.Find(window->Parent()) : nullptr;
+  if (!parent) return std::nullopt;
+  const std::vector<HWND>& siblings = parent->Children();
+  auto position = std::find(siblings.begin(), siblings.end(), handle);
+  if (position == siblings.begin() || position == siblings.end()) return std::nullopt;
+  const Window* before = system.Find(*(position - 1));
+  if (!BehaviorOf<StaticControl>(before, WindowKind::Static) || StaticControl::KindOf(*before) != StaticKind::Text)
+    return std::nullopt;
+  return before->HasStyle(SS_NOPREFIX) ? Label{before->Text()} : ParseLabel(before->Text());
+}
+
 std::optional<ComboBoxView> ReadComboBox(HWND handle) {
   WindowSystem& system = WindowSystem::the();
   const Window* window = system.Find(handle);

@@ -57,6 +57,10 @@ struct StaticView {
 
 std::optional<StaticView> ReadStatic(HWND window);
 
+// The label that names a control: the text static just before it among its siblings, whose
+// mnemonic the dialog manager gives to the control. What a screen reader says the control is.
+std::optional<Label> LabelOf(HWND control);
+
 // A combo box's edit field. Positions are byte offsets into `text`.
 struct EditView {
   RECT rect;

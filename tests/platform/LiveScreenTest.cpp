@@ -55,6 +55,26 @@ TEST(ScreenPlacementTest, HalfTheWidthAndHalfTheHeightStayOnTheScreenAndTheTopNe
   EXPECT_EQ(platform::KeptOnScreen({90, 30, 111, 41}, {80, 25}), (POINT{70, 20}));
 }
 
+TEST_F(LiveScreenTest, EverySystemMetricReadsTheDevice) {
+  platform::DeviceMetrics metrics;
+  metrics.screen = {1, 2};
+  metrics.icon = {3, 4};
+  metrics.captionHeight = 5;
+  metrics.dialogFrame = {6, 7};
+  metrics.border = {8, 9};
+  metrics.verticalScrollBarWidth = 10;
+  metrics.horizontalScrollBarHeight = 11;
+  metrics.captionButton = {12, 13};
+  WindowSystem::the().Reset(metrics);
+  const int indexes[] = {SM_CXSCREEN,   SM_CYSCREEN,   SM_CXICON,    SM_CYICON,    SM_CYCAPTION,
+                         SM_CXDLGFRAME, SM_CYDLGFRAME, SM_CXBORDER,  SM_CYBORDER,  SM_CXVSCROLL,
+                         SM_CYHSCROLL,  SM_CXSIZE,     SM_CYSIZE};
+  std::vector<int> values;
+  for (int index : indexes) values.push_back(GetSystemMetrics(index));
+  EXPECT_EQ(values, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
+  EXPECT_EQ(GetSystemMetrics(999), 0);
+}
+
 // A resize keeps every window and its state and brings the dialog back onto the screen
 TEST_F(LiveScreenTest, AResizeKeepsEveryWindowAndBringsTheDialogBack) {
   RecordingDialog dialog;

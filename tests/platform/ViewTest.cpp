@@ -79,6 +79,10 @@ TEST_F(ViewTest, LabelsShowTheirTextWithoutMarksAndTheirLinesWhereTheyAreDrawn) 
   EXPECT_EQ(calculation.lines[0].rect, (RECT{calculation.rect.left, calculation.rect.top,
                                              calculation.rect.left + 12, calculation.rect.top + 1}));
   EXPECT_EQ(view::ReadButton(label), std::nullopt);
+  EXPECT_EQ(view::LabelOf(dialog.Item(kExpression)), (platform::Label{"Calculation:", 0}));
+  EXPECT_EQ(view::LabelOf(dialog.Item(kResults))->text, "Results:");
+  EXPECT_EQ(view::LabelOf(dialog.Item(kCalculate)), std::nullopt) << "after a combo box, not a label";
+  EXPECT_EQ(view::LabelOf(label), std::nullopt) << "the first child";
 
   HWND digits = dialog.Item(kLineNumbers);
   EXPECT_FALSE(view::ReadWindow(digits)->visible);
@@ -156,6 +160,7 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
   std::optional<view::ComboBoxView> chosen;
   std::vector<view::Overlay> overlaysWhileDropped;
   std::optional<view::ComboBoxView> output;
+  int outputItems = 0;
   HWND box = 0;
   ScriptedInput script;
   script
@@ -178,7 +183,10 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
       .Press(VK_TAB)
       .Press(VK_DOWN)
       .Press(VK_DOWN)
-      .Then([&] { output = view::ReadComboBox(dialog.Item(kOutput)); })
+      .Then([&] {
+        output = view::ReadComboBox(dialog.Item(kOutput));
+        outputItems = output->items->Count();
+      })
       .Press(VK_ESCAPE);
   dialog.Run(script);
   ASSERT_TRUE(dropped);
@@ -204,7 +212,7 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
   EXPECT_EQ(output->kind, platform::ComboKind::DropDownList);
   EXPECT_EQ(output->edit, std::nullopt);
   EXPECT_EQ(output->shownText, "Scientific");
-  EXPECT_EQ(output->items->Count(), 2);
+  EXPECT_EQ(outputItems, 2) << "the items are read live, while the box exists";
 }
 
 // The list box
@@ -277,7 +285,7 @@ BOOL DrawMoth(HWND, UINT message, WPARAM, LPARAM lParam) {
 }
 
 TEST_F(ViewTest, AnOwnerDrawnButtonShowsTheBitmapItsOwnerDrew) {
-  HWND about = CreateDialogIndirectParam(*resources::FindDialog(502), 0, DrawMoth, 0);
+  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), 0, DrawMoth, 0);
   ShowWindow(about, SW_SHOW);
   HWND picture = GetDlgItem(about, 1019);
   EXPECT_EQ(view::ReadButton(picture)->picture, nullptr);
@@ -378,8 +386,9 @@ TEST_F(ViewTest, AnOpenMenuShowsItsItemsInsideItsFrameAboveEveryWindow) {
     for (const view::MenuItemView& item : menu->items) {
       labels.push_back(item.separator ? "-" : item.label.text);
       EXPECT_TRUE(Inside(item.rect, menu->frame));
-      if (!item.separator)
+      if (!item.separator) {
         EXPECT_LT(WindowSystem::the().Measurer().TextWidth(menu->font, item.label.text), RectWidth(item.rect));
+      }
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"Restore", "Move", "Minimize", "-", "Close"}));
     EXPECT_EQ(menu->items[2].label.mnemonic, 2u);

@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/RunReckoner.h"
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "tests/program/ProgramFixture.h"
 
 // The application object: the decimal separator it takes at start-up, where keys go, help, and the
@@ -71,7 +71,7 @@ TEST_F(ApplicationTest, F1AndTheHelpButtonOpenTheWindowsTopicAndClosingTheWindow
   EXPECT_EQ(topicsBeforeAbout, (std::vector<DWORD>{131572, 131572}));
   EXPECT_EQ(viewer.topics.size(), 2u);
   EXPECT_EQ(viewer.closed, 1);
-  EXPECT_EQ(shown, std::vector<ShownBox>{});
+  EXPECT_EQ(shown, std::vector<ShownMessage>{});
 }
 
 TEST_F(ApplicationTest, WithoutAHelpFileTheFrameworkSaysSo) {
@@ -81,7 +81,7 @@ TEST_F(ApplicationTest, WithoutAHelpFileTheFrameworkSaysSo) {
   Answer();
   script.Click(IDCANCEL);
   Run();
-  EXPECT_EQ(shown, (std::vector<ShownBox>{{"Failed to launch help.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Failed to launch help.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
 }
 
 // Routing of keys

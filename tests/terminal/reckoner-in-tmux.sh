@@ -13,7 +13,12 @@ work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 settings="$XDG_CONFIG_HOME/reckoner/RECKONER.INI"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
-trap 'tmux_ kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
+# A program the ending server leaves behind may still be saving its settings.
+clean_up() {
+  tmux_ kill-server 2>/dev/null || true
+  for _ in $(seq 1 40); do rm -rf "$work" 2>/dev/null && return 0; sleep 0.05; done
+}
+trap clean_up EXIT
 
 fail() {
   echo "FAILED: $*"
@@ -81,8 +86,23 @@ ended_with() {
 }
 setting() { grep -E "^$1=" "$settings" | cut -d= -f2 | tr -d '\r'; }
 
-# Calculating, and the quit question: Cancel keeps the window, OK ends it with the settings saved.
 start
+
+# The About box from the system menu; Z, A, Z reveals its picture.
+send M-Space
+screen_shows "About Reckoner..."
+send a
+screen_shows "Reckoner 16-bits"
+blocks() { screen | grep -o "▀" | wc -l; }
+icon_only=$(blocks)
+send z a z
+# Counted anew at each poll: the keys take their time to reach the screen.
+more_blocks() { [ "$(blocks)" -gt "$icon_only" ]; }
+wait_for "the picture was not revealed" more_blocks
+send Enter
+screen_hides "Reckoner 16-bits"
+
+# Calculating, and the quit question: Cancel keeps the window, OK ends it with the settings saved.
 send "2*SIN(30)" Enter
 screen_shows "2*SIN(30) = 1"
 send "1/0" Enter
@@ -114,6 +134,11 @@ send_raw $'\e[49;5u'
 send_raw $'\e[27;5;49~'
 send_raw $'\e1'
 screen_shows "42+42+42"
+# Ctrl held alone, as the kitty protocol reports it, shows the digits beside the list.
+send_raw $'\e[57442u'
+screen_shows "1 6*7 = 42"
+send_raw $'\e[57442;5:3u'
+screen_hides "1 6*7 = 42"
 
 # The context menu by a right click on a selected line, and Copy reaching tmux's buffer.
 click 2 "6*7 = 42"
@@ -141,6 +166,11 @@ screen_shows "Calculation:"
 
 # The Exit button ends the program at once.
 click 0 "Exit"
+ended_with 0
+
+# Alt+F4 closes it too.
+start
+send_raw $'\e[1;3S'
 ended_with 0
 
 # SIGTERM closes the window as Exit does, and the settings are saved.

@@ -113,6 +113,20 @@ std::optional<POINT> DropPoint() {
   return std::nullopt;
 }
 
+std::vector<platform::WindowMove> MovesOntoScreen(SIZE screen) {
+  std::vector<platform::WindowMove> moves;
+  for (HWND top : view::TopLevelWindows()) {
+    std::optional<view::WindowView> window = view::ReadWindow(top);
+    if (!window || !window->shown) continue;
+    RECT rect = window->rect;
+    if (RectWidth(rect) > screen.cx || RectHeight(rect) > screen.cy) continue;
+    POINT topLeft{std::clamp(static_cast<int>(rect.left), 0, static_cast<int>(screen.cx - RectWidth(rect))),
+                  std::clamp(static_cast<int>(rect.top), 0, static_cast<int>(screen.cy - RectHeight(rect)))};
+    if (topLeft != POINT{rect.left, rect.top}) moves.push_back({top, topLeft});
+  }
+  return moves;
+}
+
 bool FocusTakesText() {
   for (HWND top : view::TopLevelWindows()) {
     std::vector<HWND> pending{top};

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "frontends/terminal/screen/CellGrid.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/InputEvent.h"
 
 // The window model, as its view shows it, drawn into cells: a pure function of the view, which
 // never touches the terminal.
@@ -25,5 +27,9 @@ std::optional<POINT> DropPoint();
 
 // Whether the focus is in an edit field, where a paste types its text.
 bool FocusTakesText();
+
+// The moves that bring every top-level window that the screen could show whole, but does not,
+// back onto it whole: the terminal does what a desktop's window manager does after a resize.
+std::vector<platform::WindowMove> MovesOntoScreen(SIZE screen);
 
 }  // namespace terminal

@@ -1,6 +1,8 @@
 #include "frontends/terminal/screen/Theme.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 
 namespace terminal {
@@ -88,30 +90,35 @@ Look MonochromeLook(const Cell& cell) {
   return look;
 }
 
+// The nearest colour of the 256-colour palette's cube (6 levels a channel) or of its grey ramp.
+int NearestOfFullPalette(std::uint32_t rgb) {
+  constexpr int kLevels[] = {0, 95, 135, 175, 215, 255};
+  auto nearestLevel = [&](int value) {
+    int best = 0;
+    for (int level = 1; level < 6; ++level) {
+      if (std::abs(kLevels[level] - value) < std::abs(kLevels[best] - value)) best = level;
+    }
+    return best;
+  };
+  int red = nearestLevel(Channel(rgb, 16));
+  int green = nearestLevel(Channel(rgb, 8));
+  int blue = nearestLevel(Channel(rgb, 0));
+  int cube = 16 + 36 * red + 6 * green + blue;
+  int average = (Channel(rgb, 16) + Channel(rgb, 8) + Channel(rgb, 0)) / 3;
+  int grey = 232 + std::clamp((average - 8 + 5) / 10, 0, 23);
+  return Distance(rgb, FullPaletteColor(grey)) < Distance(rgb, FullPaletteColor(cube)) ? grey : cube;
+}
+
 }  // namespace
 
 int PaletteIndex(std::uint32_t rgb, ColorDepth depth) {
-  int first = 0;
-  int last = 0;
-  switch (depth) {
-    case ColorDepth::None:
-      return -1;
-    case ColorDepth::Eight:
-      last = 7;
-      break;
-    case ColorDepth::Sixteen:
-      last = 15;
-      break;
-    case ColorDepth::Full:
-      first = 16;
-      last = 255;
-      break;
-  }
-  int best = first;
+  if (depth == ColorDepth::None) return -1;
+  if (depth == ColorDepth::Full) return NearestOfFullPalette(rgb);
+  int last = depth == ColorDepth::Eight ? 7 : 15;
+  int best = 0;
   int bestDistance = std::numeric_limits<int>::max();
-  for (int index = first; index <= last; ++index) {
-    std::uint32_t color = depth == ColorDepth::Full ? FullPaletteColor(index) : kSixteen[static_cast<std::size_t>(index)];
-    int distance = Distance(rgb, color);
+  for (int index = 0; index <= last; ++index) {
+    int distance = Distance(rgb, kSixteen[static_cast<std::size_t>(index)]);
     if (distance < bestDistance) {
       best = index;
       bestDistance = distance;

@@ -26,8 +26,8 @@ struct SessionState {
 };
 SessionState g_state;
 
-constexpr int kNoticeSignals[] = {SIGWINCH, SIGTERM, SIGHUP};
-constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT, SIGINT};
+constexpr int kNoticeSignals[] = {SIGWINCH, SIGTERM, SIGHUP, SIGINT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 struct sigaction g_previous[64];
 
 void WriteRaw(std::string_view bytes) {

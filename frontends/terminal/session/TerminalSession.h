@@ -7,8 +7,9 @@ namespace terminal {
 // The terminal while the program has it. The session asks the terminal for the input forms the
 // decoder reads (the mouse, bracketed paste, focus reports, modifyOtherKeys, the kitty keyboard
 // protocol) and gives the terminal back as it found it on every way out: a normal end, exit(),
-// a signal that ends the program, a crash. SIGWINCH, SIGTERM and SIGHUP become notices that the
-// input loop reads from Descriptor().
+// a signal that ends the program, a crash. SIGWINCH, SIGTERM, SIGHUP and SIGINT (which the
+// keyboard does not send in raw mode: only kill does) become notices that the input loop reads
+// from Descriptor().
 class TerminalSession {
  public:
   // The modes the program asks for, and what undoes them.
@@ -23,7 +24,7 @@ class TerminalSession {
 
   struct Notices {
     bool resized = false;
-    bool closeRequested = false;  // SIGTERM or SIGHUP
+    bool closeRequested = false;  // SIGTERM, SIGHUP or SIGINT
   };
 
   // Saves the terminal's settings and takes the signals. One session at a time.

@@ -3,10 +3,7 @@
 #include <set>
 #include <string_view>
 
-#include "platform/core/Strings.h"
-#include "resources/Accelerators.h"
-#include "resources/DialogTemplate.h"
-#include "resources/Images.h"
+#include "resources/ProgramResources.h"
 
 namespace {
 
@@ -67,14 +64,19 @@ TEST(ResourceTest, AcceleratorEntriesAreVirtualKeysWithOneEntryPerKey) {
   }
 }
 
-TEST(ResourceTest, LoadStringCopiesWhatFitsAndTerminates) {
-  char buffer[8] = "xxxxxxx";
-  EXPECT_EQ(LoadString(151, buffer, sizeof buffer), 7);
-  EXPECT_STREQ(buffer, "Quit Re");
-  EXPECT_EQ(LoadString(111, buffer, sizeof buffer), 7);
-  EXPECT_EQ(LoadString(99, buffer, sizeof buffer), 0);
-  EXPECT_STREQ(buffer, "");
-  EXPECT_EQ(LoadString(151, buffer, 0), 0);
+// What the window system is given finds the same resources
+TEST(ResourceTest, TheProgramHandsOverEveryLookupAndTheFrameworksTextsAreAmongItsStrings) {
+  platform::ResourceLookups lookups = resources::ProgramResources();
+  ASSERT_TRUE(lookups.dialog && lookups.menu && lookups.accelerators && lookups.icon && lookups.bitmap && lookups.string);
+  EXPECT_EQ(lookups.dialog(500), resources::FindDialog(500));
+  EXPECT_NE(lookups.menu(200), nullptr);
+  EXPECT_EQ(lookups.accelerators(202), resources::FindAcceleratorTable(202));
+  EXPECT_EQ(lookups.icon(201), resources::FindIcon(201));
+  EXPECT_EQ(lookups.bitmap("MOTHU"), resources::FindBitmap("MOTHU"));
+  EXPECT_STREQ(lookups.string(151), "Quit Reckoner?");
+  EXPECT_STREQ(resources::FindString(resources::IDS_MAX_CHARS), "Please enter no more than %1 characters.");
+  EXPECT_STREQ(resources::FindString(resources::kEngineMessageBase + 11), "Power expected");
+  EXPECT_EQ(resources::FindString(99), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 
 #include <unistd.h>
 

@@ -11,8 +11,8 @@
 
 namespace platform {
 
-// Input written in advance, as a user would give it: "type 2*SIN(30), press Enter, check the
-// results list, press Escape". Controls are named by their id in the active window, and their
+// Input written in advance for tests, as a user would give it: "type 2*SIN(30), press Enter,
+// check the results list, press Escape". Controls are named by their id in the active window, and their
 // position is looked up when the script reaches them, so a script can be written before the
 // dialog exists. When the script runs out, the input ends.
 class ScriptedInput final : public InputSource {

@@ -1,4 +1,4 @@
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/core/VirtualKeys.h"
@@ -129,7 +129,7 @@ ScriptedInput& ScriptedInput::DropFiles(std::vector<std::string> paths, int cont
   return EventsFrom([paths = std::move(paths), controlId]() -> std::vector<InputEvent> {
     auto point = ControlCenter(controlId);
     if (!point) return {};
-    return {FileDrop{paths, *point}};
+    return {FileDrop{paths, *point, {}}};
   });
 }
 
