@@ -57,17 +57,8 @@ QAccessible::State AccessibleControl::state() const {
 }
 
 QString AccessibleControl::LabelBefore() const {
-  std::optional<view::WindowView> window = View();
-  if (!window) return {};
-  std::vector<HWND> siblings = view::Children(window->parent);
-  for (std::size_t i = 1; i < siblings.size(); ++i) {
-    if (siblings[i] != m_handle) continue;
-    std::optional<view::WindowView> before = view::ReadWindow(siblings[i - 1]);
-    std::optional<view::StaticView> label = view::ReadStatic(siblings[i - 1]);
-    if (before && label && label->kind == platform::StaticKind::Text)
-      return ModelText(platform::ParseLabel(before->text).text);
-  }
-  return {};
+  std::optional<platform::Label> label = view::LabelOf(m_handle);
+  return label ? ModelText(label->text) : QString();
 }
 
 }  // namespace desktop
