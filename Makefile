@@ -32,6 +32,7 @@ bench: build
 	./$(BUILD)/bench/terminal_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/reckoner_bench
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
+	if [ -x $(BUILD)/bench/desktop_bench ]; then scripts/virtual-desktop.sh ./$(BUILD)/bench/desktop_bench; fi
 
 clean:
 	rm -rf $(BUILD)

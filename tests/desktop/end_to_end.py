@@ -4,7 +4,7 @@ the desktop's clipboard (xclip) and accessibility (AT-SPI), as a user and a scre
 
     end_to_end.py RECKONER DRAG_FILES SCREENSHOT [unittest options]
 
-Runs inside virtual-desktop.sh, which gives it its own display, session bus and accessibility bus.
+Runs inside scripts/virtual-desktop.sh, which gives it its own display, session bus and accessibility bus.
 """
 import os
 import shutil
