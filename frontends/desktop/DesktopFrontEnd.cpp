@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QScreen>
 #include <QSocketNotifier>
 #include <chrono>
 #include <clocale>
@@ -19,8 +18,8 @@
 #include "frontends/desktop/clipboard/ClipboardText.h"
 #include "frontends/desktop/help/HelpWindow.h"
 #include "frontends/desktop/paint/Pictures.h"
-#include "frontends/desktop/window/DesktopDevice.h"
 #include "frontends/desktop/window/DesktopInput.h"
+#include "frontends/desktop/window/ScreenWatch.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/Pictures.h"
 
@@ -102,10 +101,8 @@ int RunDesktop(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(DesktopIcon(LoadIcon(kCalculatorIcon)));
 
-  QFont font = QApplication::font();
-  QScreen* screen = QGuiApplication::primaryScreen();
-  DesktopTextMeasurer measurer(font);
   DesktopInput input;
+  ScreenWatch screen(input);
   HelpWindow help;
   CloseOnSignal closeOnSignal(input);
   AccessibilityBridge accessibility(input.Windows(), input);
@@ -113,9 +110,8 @@ int RunDesktop(int argc, char** argv) {
 
   FrontEndServices services;
   services.input = &input;
-  services.metrics = DesktopMetrics(font, *QApplication::style(), screen ? screen->geometry().size() : QSize(1024, 768),
-                                    screen ? qRound(screen->logicalDotsPerInch()) : 96);
-  services.measurer = &measurer;
+  services.metrics = screen.Metrics();
+  services.measurer = screen.Measurer();
   services.helpViewer = &help;
   services.clipboardListener = [](const std::string& text) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(DesktopTextOf(text)), QClipboard::Clipboard);

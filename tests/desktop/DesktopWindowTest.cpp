@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "frontends/desktop/paint/ControlPainters.h"
+#include "frontends/desktop/window/ScreenWatch.h"
 #include "platform/core/Messages.h"
 #include "platform/core/VirtualKeys.h"
 #include "tests/desktop/EventText.h"
@@ -88,6 +89,26 @@ class DesktopWindowTest : public QObject {
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(&model.Window(), &out);
     QCOMPARE(AllPending(model.Input()), QString("down:11 up:11"));
+  }
+
+  void aNewDesktopFontIsANewScreenForTheModel() {
+    desktop::DesktopInput input;
+    desktop::ScreenWatch screen(input);
+    platform::DeviceMetrics before = screen.Metrics();
+    QFont font = QApplication::font();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 2);
+    QApplication::setFont(larger);
+    QApplication::setFont(font);
+    QCOMPARE(input.PendingCount(), std::size_t{2});
+    auto change = std::get<platform::ScreenChange>(*input.NextEvent());
+    QVERIFY(change.measurer != nullptr);
+    QVERIFY(change.metrics.dialogBaseUnits.cx > before.dialogBaseUnits.cx);
+    QVERIFY(change.metrics.dialogBaseUnits.cy > before.dialogBaseUnits.cy);
+    QCOMPARE(change.metrics.screen, before.screen);
+    // The larger font's measure, which stays alive after the font that came back.
+    QVERIFY(change.measurer->LineHeight({}) > screen.Measurer()->LineHeight({}));
+    QCOMPARE(std::get<platform::ScreenChange>(*input.NextEvent()).metrics.dialogBaseUnits, before.dialogBaseUnits);
   }
 
   void hiddenAndDestroyedWindowsLeaveTheDesktop() {
