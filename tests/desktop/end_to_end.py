@@ -261,6 +261,15 @@ class DesktopWindowTest(unittest.TestCase):
         self.assertEqual(text_of(self.program.find("combo box", "Goniometric:")), "Radials")
 
 
+    def test_sigterm_closes_as_exit_does_and_keeps_the_settings(self):
+        xdotool("key", "ctrl+o")
+        wait_for("Scientific", lambda: text_of(self.program.find("combo box", "Output:")) == "Scientific")
+        self.program.process.terminate()
+        self.assertEqual(self.program.wait(), 0)
+        with open(os.path.join(self.config, "reckoner", "RECKONER.INI")) as settings:
+            self.assertIn("Output=1", settings.read())
+
+
 class LocaleTest(unittest.TestCase):
     def test_numbers_keep_their_form_in_a_german_locale(self):
         directory = tempfile.mkdtemp(prefix="reckoner-desktop-")

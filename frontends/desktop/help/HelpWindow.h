@@ -18,9 +18,6 @@ class HelpWindow final : public HelpViewer {
   bool ShowTopic(HWND owner, const std::string& documentPath, const HelpTopic& topic) override;
   void Close() override;
 
-  // The window while a topic is shown, nullptr before the first; for tests.
-  const QPlainTextEdit* Window() const { return m_window.get(); }
-
  private:
   std::unique_ptr<QPlainTextEdit> m_window;
 };

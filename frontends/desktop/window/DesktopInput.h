@@ -35,11 +35,9 @@ class DesktopInput final : public platform::InputSource {
   std::size_t PendingCount() const { return m_pending.size(); }
   PointerTranslator& Pointer() { return m_pointer; }
 
-  // The desktop asked the program to end (a signal, the session's end): the windows are asked
-  // to close as the Exit button closes them, a few times over, and then the input ends.
+  // The desktop asked the program to end (a signal): the windows are asked to close as the Exit
+  // button closes them, a few times over, and then the input ends.
   void AskToClose();
-  // The input ends at once.
-  void End() { m_ended = true; }
 
   DesktopWindows& Windows() { return m_windows; }
   // The accessibility events are raised each time the windows are brought up to the model.

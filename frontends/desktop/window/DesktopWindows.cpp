@@ -20,16 +20,6 @@ ModelWindow* DesktopWindows::WindowFor(HWND window) const {
   return found == m_windows.end() ? nullptr : found->second.get();
 }
 
-std::vector<ModelWindow*> DesktopWindows::Windows() const {
-  std::vector<ModelWindow*> windows;
-  for (const auto& [handle, window] : m_windows) windows.push_back(window.get());
-  return windows;
-}
-
-bool DesktopWindows::AnyShown() const {
-  return std::any_of(m_windows.begin(), m_windows.end(), [](const auto& entry) { return entry.second->isVisible(); });
-}
-
 void DesktopWindows::Sync() {
   std::vector<HWND> tops = view::TopLevelWindows();
   for (auto it = m_windows.begin(); it != m_windows.end();) {

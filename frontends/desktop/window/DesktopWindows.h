@@ -1,9 +1,7 @@
 #pragma once
 
-#include <QIcon>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -26,10 +24,6 @@ class DesktopWindows {
   void Sync();
   // The desktop's window for the model's top-level window; nullptr when it has none.
   ModelWindow* WindowFor(HWND window) const;
-  // Every window made so far, for tests and for screenshots.
-  std::vector<ModelWindow*> Windows() const;
-  // Whether the desktop shows at least one of the model's windows.
-  bool AnyShown() const;
 
  private:
   void SyncTopLevel(HWND window);
