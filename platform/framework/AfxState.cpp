@@ -24,9 +24,4 @@ FrameworkState::~FrameworkState() {
   for (auto& [window, object] : temporary) object->m_hWnd = 0;
 }
 
-FrameworkState& Framework() {
-  static FrameworkState state;
-  return state;
-}
-
 }  // namespace platform

@@ -24,6 +24,10 @@ struct FrameworkState {
   CWinApp* application = nullptr;
 };
 
-FrameworkState& Framework();
+// Asked on every message, so it is found without a call.
+inline FrameworkState& Framework() {
+  static FrameworkState state;
+  return state;
+}
 
 }  // namespace platform
