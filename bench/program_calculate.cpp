@@ -2,6 +2,7 @@
 // character through the key road. The results list holds the given number of lines before the
 // first Calculate; Calculate costs the same whatever that number.
 #include <chrono>
+#include <string>
 
 #include "bench/program_driver.h"
 #include "engine/Engine.h"
@@ -33,9 +34,9 @@ void CalculateInTheWindow(benchmark::State& state) {
   const long lines = state.range(0);
   ProgramUser user(state);
   user.prepare = [lines] { AddResultLines(lines); };
-  user.cycle = [] {
+  user.cycle = [](std::vector<InputEvent>& events) {
     SetWindowText(ExpressionBox(), kExpression);
-    return KeyStroke(VK_RETURN, '\r');
+    KeyStroke(events, VK_RETURN, '\r');
   };
   user.resetEvery = 4096;
   user.reset = [lines] {
@@ -54,17 +55,36 @@ void CalculateInTheEngine(benchmark::State& state) {
   }
 }
 
-// A digit pressed and released in the expression box; the box is emptied now and then.
+// A digit pressed and released in the expression box, as an expression is typed: the box is
+// emptied after every 30 characters, so its text always fits.
 void TypeCharacter(benchmark::State& state) {
   ProgramUser user(state);
-  user.cycle = [] { return KeyStroke('7', '7'); };
-  user.resetEvery = 200;
+  user.cycle = [](std::vector<InputEvent>& events) { KeyStroke(events, '7', '7'); };
+  user.resetEvery = 30;
   user.reset = [] { SetWindowText(ExpressionBox(), ""); };
+  RunProgram(user);
+}
+
+// The same at the end of a text of 200 to 250 characters, far wider than the box: each key
+// scrolls the text so that the caret stays in sight.
+void TypeCharacterAtTheEndOfALongText(benchmark::State& state) {
+  ProgramUser user(state);
+  auto longText = [] {
+    const std::string text(200, '1');
+    SetWindowText(ExpressionBox(), text.c_str());
+    auto end = static_cast<WORD>(text.size());
+    SendMessage(ExpressionBox(), CB_SETEDITSEL, 0, MAKELONG(end, end));
+  };
+  user.prepare = longText;
+  user.cycle = [](std::vector<InputEvent>& events) { KeyStroke(events, '7', '7'); };
+  user.resetEvery = 50;
+  user.reset = longText;
   RunProgram(user);
 }
 
 BENCHMARK(CalculateInTheWindow)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CalculateInTheEngine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypeCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeCharacterAtTheEndOfALongText)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -57,11 +56,13 @@ struct ProgramUser final : platform::InputSource {
   explicit ProgramUser(benchmark::State& state) : state(state) {}
 
   std::optional<InputEvent> NextEvent() override {
-    if (pending.empty()) {
+    if (next == pending.size()) {
+      pending.clear();
+      next = 0;
       if (!prepared) {
         prepared = true;
         if (prepare) prepare();
-        pending.assign(start.begin(), start.end());
+        pending = start;
       } else {
         if (cycles > 0 && reset && cycles % resetEvery == 0) {
           state.PauseTiming();
@@ -70,25 +71,24 @@ struct ProgramUser final : platform::InputSource {
         }
         if (!state.KeepRunning()) return std::nullopt;
         ++cycles;
-        std::vector<InputEvent> events = cycle();
-        pending.assign(events.begin(), events.end());
+        cycle(pending);
       }
       if (pending.empty()) return platform::Wakeup{};
     }
-    InputEvent event = pending.front();
-    pending.pop_front();
-    return event;
+    return std::move(pending[next++]);
   }
 
   benchmark::State& state;
   std::function<void()> prepare;
   std::vector<InputEvent> start;
-  std::function<std::vector<InputEvent>()> cycle;
+  // Appends the cycle's events to the list it is given.
+  std::function<void(std::vector<InputEvent>&)> cycle;
   std::function<void()> reset;
   long resetEvery = 1;
   long cycles = 0;
   bool prepared = false;
-  std::deque<InputEvent> pending;
+  std::vector<InputEvent> pending;
+  std::size_t next = 0;
 };
 
 // Runs the program from its entry until the input ends; its exit code.
@@ -127,8 +127,9 @@ inline void TrimResults(long count) {
     SendMessage(list, LB_DELETESTRING, static_cast<WPARAM>(lines - 1));
 }
 
-inline std::vector<InputEvent> KeyStroke(UINT key, char character) {
-  return {platform::KeyPress{key, character}, platform::KeyRelease{key}};
+inline void KeyStroke(std::vector<InputEvent>& events, UINT key, char character) {
+  events.push_back(platform::KeyPress{key, character});
+  events.push_back(platform::KeyRelease{key});
 }
 
 }  // namespace bench
