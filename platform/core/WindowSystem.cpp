@@ -196,7 +196,7 @@ LRESULT WindowSystem::Send(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
     }
     ~InUse() {
       --system.m_sendDepth;
-      if (window.Release()) system.m_departed.erase(window.Handle());
+      if (window.Release() && !system.m_departed.empty()) system.m_departed.erase(window.Handle());
     }
   } inUse(*this, *window);
   return window->Procedure()(handle, message, wParam, lParam);

@@ -5,11 +5,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/DeviceMetrics.h"
+#include "platform/core/HandleSet.h"
 #include "platform/core/InputSource.h"
 #include "platform/core/KeyboardState.h"
 #include "platform/core/Window.h"
@@ -129,7 +129,7 @@ class WindowSystem {
   std::vector<std::function<void(HWND)>> m_destroyObservers;
 
   std::deque<MSG> m_queue;
-  std::set<HWND> m_invalid;
+  HandleSet m_invalid;
   int m_sendDepth = 0;
 
   HWND m_focus = 0;

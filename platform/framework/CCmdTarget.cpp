@@ -32,11 +32,13 @@ struct Lookup {
   UINT id = 0;
   const AfxMessageMapEntry* entry = nullptr;
 };
-std::array<Lookup, 256> g_lookups;
+std::array<Lookup, 1024> g_lookups;
 
 const AfxMessageMapEntry* FindEntry(const AfxMessageMap* map, UINT message, UINT code, UINT id) {
-  std::size_t slot = (reinterpret_cast<std::uintptr_t>(map) / alignof(AfxMessageMap) + message * 31u + code * 7u + id) %
-                     g_lookups.size();
+  std::uint64_t key = reinterpret_cast<std::uintptr_t>(map) ^ (std::uint64_t{message} << 32) ^
+                      (std::uint64_t{code} << 48) ^ (std::uint64_t{id} << 16);
+  // The key's bits spread over the top ten, which pick the slot.
+  std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 54);
   Lookup& lookup = g_lookups[slot];
   if (lookup.map != map || lookup.message != message || lookup.code != code || lookup.id != id)
     lookup = {map, message, code, id, Walk(map, message, code, id)};
