@@ -29,6 +29,7 @@ test: build
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/platform_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/program_bench --benchmark_min_time=0.2
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
 
 clean:
