@@ -65,15 +65,27 @@ struct QuietHelp final : HelpViewer {
   void Close() override {}
 };
 
-const std::filesystem::path& Scratch() {
-  static const std::filesystem::path path = [] {
+// A directory for the program's settings and the dropped files, removed when the fuzzer ends.
+class Scratch {
+ public:
+  static const std::filesystem::path& Path() {
+    static Scratch scratch;
+    return scratch.m_path;
+  }
+
+ private:
+  Scratch() {
     std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-fuzz-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr);
-    ::setenv("XDG_CONFIG_HOME", (std::filesystem::path(pattern) / "config").c_str(), 1);
-    return std::filesystem::path(pattern);
-  }();
-  return path;
-}
+    m_path = pattern;
+    ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
+  }
+  ~Scratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+  }
+  std::filesystem::path m_path;
+};
 
 constexpr int kControls[] = {IDC_CALCULATE, IDC_RESULTS,       IDC_OUTPUT, IDC_GONIOMETRIC, IDC_EXPRESSION,
                              IDC_LINE_NUMBERS, IDOK, IDCANCEL, ID_HELP, 1019, 1012};
@@ -270,7 +282,7 @@ void WriteSettings(Bytes& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path& scratch = Scratch();
+  const std::filesystem::path& scratch = Scratch::Path();
   std::filesystem::path files = scratch / "files";
   std::filesystem::remove_all(files);
   std::filesystem::remove_all(scratch / "config");
