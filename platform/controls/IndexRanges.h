@@ -12,11 +12,9 @@ class IndexRanges {
   struct Range {
     int first;
     int end;  // one past the last
-    friend bool operator==(const Range&, const Range&) = default;
   };
 
   const std::vector<Range>& Ranges() const { return m_ranges; }
-  bool IsEmpty() const { return m_ranges.empty(); }
   void Clear() { m_ranges.clear(); }
 
   // [first, end) joins the set, or leaves it.
