@@ -15,7 +15,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/tools/reckoner-calc
+	./$(BUILD)/frontends/reckoner
 
 test: build
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -31,6 +31,8 @@ bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/platform_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/program_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/terminal_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/reckoner_bench
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
 
 clean:

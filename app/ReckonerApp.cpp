@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "inputbox/NumberCharacters.h"
 #include "platform/profile/Profile.h"
+#include "resources/ProgramResources.h"
 #include "window/ReckonerDlg.h"
 
 CReckonerApp theApp;
@@ -11,7 +12,11 @@ BEGIN_MESSAGE_MAP(CReckonerApp, CWinApp)
   ON_COMMAND(ID_HELP, OnHelp)
 END_MESSAGE_MAP()
 
-CReckonerApp::CReckonerApp() : m_chDecimalSeparator('.'), m_hWndMainDlg(0), m_hWndAboutDlg(0) {}
+// The program's resources are part of it, as an executable's are: they are there before anything
+// of the window system is asked for them.
+CReckonerApp::CReckonerApp() : m_chDecimalSeparator('.'), m_hWndMainDlg(0), m_hWndAboutDlg(0) {
+  platform::RegisterResources(resources::ProgramResources());
+}
 
 BOOL CReckonerApp::InitInstance() {
   SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));

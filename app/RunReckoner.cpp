@@ -11,9 +11,11 @@ int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   windows.SetInputSource(services.input);
   SetHelpViewer(services.helpViewer);
   SetClipboardListener(services.clipboardListener);
+  SetClipboardProvider(services.clipboardProvider);
 
   int code = AfxWinMain(argc, argv);
 
+  SetClipboardProvider(nullptr);
   SetClipboardListener(nullptr);
   SetHelpViewer(nullptr);
   windows.SetInputSource(nullptr);

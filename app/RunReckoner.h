@@ -14,6 +14,7 @@ struct FrontEndServices {
   const platform::TextMeasurer* measurer = nullptr;  // nullptr measures in cells
   HelpViewer* helpViewer = nullptr;
   ClipboardListener clipboardListener;  // told every text the program puts on the clipboard
+  DesktopClipboardProvider clipboardProvider;  // asked for the desktop's text before a paste
 };
 
 // The whole program: the application object through the framework's start-up, the calculator

@@ -76,7 +76,7 @@ void DropFileOnTheBox(benchmark::State& state) {
   double dropSeconds = 0;
   user.cycle = [&](std::vector<InputEvent>& events) {
     dropped = Clock::now();
-    events.push_back(platform::FileDrop{{path}, CenterOf(ExpressionBox())});
+    events.push_back(platform::FileDrop{{path}, CenterOf(ExpressionBox()), {}});
   };
   user.reset = [&] {
     dropSeconds += std::chrono::duration<double>(Clock::now() - dropped).count();

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "bench/program_driver.h"
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/profile/SettingsDirectory.h"
 
 namespace {

@@ -15,7 +15,7 @@
 
 #include "app/ReckonerApp.h"
 #include "app/RunReckoner.h"
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ItemList.h"

@@ -1,26 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include "platform/resources/AcceleratorTable.h"
 
-// Accelerator tables: keys that stand for commands.
+// The program's accelerator tables: the calculator window's keys (202).
 namespace resources {
-
-// Flags of an entry.
-inline constexpr std::uint8_t FVIRTKEY = 0x01;  // the key is a virtual key, not a character
-inline constexpr std::uint8_t FSHIFT = 0x04;
-inline constexpr std::uint8_t FCONTROL = 0x08;
-inline constexpr std::uint8_t FALT = 0x10;
-
-struct AcceleratorEntry {
-  std::uint8_t flags;
-  std::uint16_t key;
-  std::uint16_t command;
-};
-
-struct AcceleratorTable {
-  std::span<const AcceleratorEntry> entries;
-};
 
 // nullptr when there is no such table.
 const AcceleratorTable* FindAcceleratorTable(unsigned id);

@@ -1,33 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
 #include <string_view>
 
-// The program's pictures: icons by number, bitmaps by name.
+#include "platform/resources/Image.h"
+
+// The program's pictures: its icon (201) and the About box's hidden picture ("MOTHU").
 namespace resources {
-
-struct PaletteEntry {
-  char letter;
-  std::uint32_t rgb;  // 0x00RRGGBB, or kTransparent
-};
-
-// A pixel that shows what lies beneath.
-inline constexpr std::uint32_t kTransparent = 0xFF000000;
-
-// Row y of the picture is rows[y]; its character x names the palette entry of pixel (x, y).
-struct Image {
-  int width;
-  int height;
-  int colors;  // the colour depth the picture was made for: 16 or 256
-  std::span<const PaletteEntry> palette;
-  std::span<const char* const> rows;
-};
-
-// An icon holds the same picture in several sizes, the largest first.
-struct Icon {
-  std::span<const Image> images;
-};
 
 // nullptr when there is no such icon or bitmap.
 const Icon* FindIcon(unsigned id);

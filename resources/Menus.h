@@ -1,29 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
+#include "platform/resources/MenuTemplate.h"
 
-// Menus as the resources keep them: items in order, a pop-up item holding the items of the menu
-// it opens.
+// The program's menus: the results list's context menu (200).
 namespace resources {
-
-// Flags of an item. A plain item is a string that gives its command when it is chosen.
-inline constexpr std::uint16_t MF_STRING = 0x0000;
-inline constexpr std::uint16_t MF_ENABLED = 0x0000;
-inline constexpr std::uint16_t MF_GRAYED = 0x0001;     // shown, but it cannot be chosen
-inline constexpr std::uint16_t MF_POPUP = 0x0010;      // opens a menu of its own
-inline constexpr std::uint16_t MF_SEPARATOR = 0x0800;  // a line between groups of items
-
-struct MenuItemTemplate {
-  std::uint16_t flags;
-  std::uint16_t id;  // the command; 0 for a separator or a pop-up
-  const char* text;  // "&" marks the mnemonic
-  std::span<const MenuItemTemplate> popup = {};
-};
-
-struct MenuTemplate {
-  std::span<const MenuItemTemplate> items;
-};
 
 // nullptr when there is no such menu.
 const MenuTemplate* FindMenu(unsigned id);

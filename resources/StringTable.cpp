@@ -54,12 +54,6 @@ constexpr StringEntry kStrings[] = {
     {150, "Unable to set Clipboard data"},
     {151, "Quit Reckoner?"},
     {152, "The results list is full. Empty it to calculate more."},
-    // Texts of the window framework.
-    {61703, "Failed to launch help."},
-    {61704, "Please enter no more than %1 characters."},
-    {61705, "Command failed."},
-    {61706, "Insufficient memory to perform operation."},
-    {61707, "Internal application error."},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
@@ -70,7 +64,7 @@ static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),
 const char* FindString(unsigned id) {
   auto entry = std::lower_bound(std::begin(kStrings), std::end(kStrings), id,
                                 [](const StringEntry& e, unsigned wanted) { return e.id < wanted; });
-  return entry != std::end(kStrings) && entry->id == id ? entry->text : nullptr;
+  return entry != std::end(kStrings) && entry->id == id ? entry->text : FindFrameworkString(id);
 }
 
 }  // namespace resources

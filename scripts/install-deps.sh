@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
-  libedit-dev
+  libedit-dev libncurses-dev
   clang libclang-rt-14-dev
   bc time locales tmux
 )

@@ -7,7 +7,6 @@
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/dialog/DialogManager.h"
 
 namespace platform {
 
@@ -73,7 +72,7 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
       m_focused = message == WM_SETFOCUS;
       if (!m_focused) StopTracking(window);
       WindowSystem::the().Invalidate(handle);
-      ShowDefaultButton(window.Parent());
+      SendMessage(window.Parent(), WM_CHILDFOCUS, m_focused ? TRUE : FALSE, static_cast<LPARAM>(handle));
       return 0;
     case BM_GETSTATE:
       return (m_pressed ? BST_PUSHED : 0) | (m_focused ? BST_FOCUS : 0);
@@ -81,9 +80,11 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
       SetPressed(window, wParam != 0);
       return 0;
     case BM_SETSTYLE:
-      if (IsPushButton(window) && (wParam == BS_PUSHBUTTON || wParam == BS_DEFPUSHBUTTON)) {
+      // The default look is shown whatever lParam asks, so a change is always repainted.
+      if (IsPushButton(window) && (wParam == BS_PUSHBUTTON || wParam == BS_DEFPUSHBUTTON) &&
+          (window.Style() & BS_TYPEMASK) != wParam) {
         window.SetStyle((window.Style() & ~BS_TYPEMASK) | static_cast<DWORD>(wParam));
-        if (lParam) WindowSystem::the().Invalidate(handle);
+        ShowChange(window, Change::StateChanged);
       }
       return 0;
     case WM_PAINT:
@@ -97,7 +98,7 @@ LRESULT ButtonControl::HandleMessage(Window& window, UINT message, WPARAM wParam
 void ButtonControl::SetPressed(Window& window, bool pressed) {
   if (m_pressed == pressed) return;
   m_pressed = pressed;
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
 }
 
 void ButtonControl::StopTracking(Window& window) {

@@ -7,6 +7,7 @@
 #include "platform/controls/ClipboardTransfer.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
+#include "platform/controls/ItemMessages.h"
 #include "platform/controls/Utf8Characters.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
@@ -15,13 +16,6 @@
 
 namespace platform {
 namespace {
-
-LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {
-  if (!items.IsValid(index) || buffer == 0) return CB_ERR;
-  const std::string& text = items[index].text;
-  std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
-  return static_cast<LRESULT>(text.size());
-}
 
 LPCSTR TextParameter(LPARAM lParam) { return lParam ? reinterpret_cast<LPCSTR>(lParam) : ""; }
 
@@ -57,6 +51,7 @@ RECT ComboBoxControl::ListRect(const Window& window) const {
 }
 
 LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
+  EditWatch watch(window, m_edit);
   HWND handle = window.Handle();
   switch (message) {
     case WM_GETDLGCODE:
@@ -130,7 +125,7 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
       if (m_dropped) {
         int notches = static_cast<SHORT>(HIWORD(static_cast<DWORD>(wParam)));
         m_listTop = ClampTopIndex(m_listTop - notches, m_items.Count(), ListRows(window));
-        WindowSystem::the().Invalidate(handle);
+        ShowChange(window, Change::Scrolled);
       }
       return 0;
     case WM_SETTEXT:
@@ -197,14 +192,12 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       return editable && m_edit.CanUndo() ? TRUE : FALSE;
     case CB_ADDSTRING:
     case CB_INSERTSTRING: {
-      int position = message == CB_ADDSTRING || index == -1 ? m_items.Count() : index;
-      if (position < 0 || position > m_items.Count()) return CB_ERR;
-      std::optional<int> inserted = m_items.Insert(position, TextParameter(lParam));
-      if (!inserted) return CB_ERRSPACE;
+      LRESULT inserted = InsertItem(m_items, message == CB_ADDSTRING, index, lParam);
+      if (inserted < 0) return inserted;
       // The selection stays with its item.
-      if (m_selection >= *inserted) ++m_selection;
-      WindowSystem::the().Invalidate(handle);
-      return *inserted;
+      if (m_selection >= inserted) ++m_selection;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
+      return inserted;
     }
     case CB_DELETESTRING:
       if (!m_items.IsValid(index)) return CB_ERR;
@@ -212,14 +205,14 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       if (index == m_selection) m_selection = -1;
       if (index < m_selection) --m_selection;
       m_listTop = ClampTopIndex(m_listTop, m_items.Count(), ListRows(window));
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsRemoved, index, index);
       return m_items.Count();
     case CB_RESETCONTENT:
       m_items.Clear();
       m_selection = -1;
       m_listTop = 0;
       m_edit.SetText("");
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsRemoved);
       return CB_OKAY;
     case CB_GETCOUNT:
       return m_items.Count();
@@ -232,12 +225,13 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       }
       m_selection = -1;
       m_edit.SetText("");
-      WindowSystem::the().Invalidate(handle);
+      ShowChange(window, Change::ItemsSelected);
+      if (m_kind == ComboKind::DropDownList) ShowChange(window, Change::ValueChanged);
       return CB_ERR;
     case CB_GETLBTEXT:
       return CopyItemText(m_items, index, lParam);
     case CB_GETLBTEXTLEN:
-      return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].text.size()) : CB_ERR;
+      return ItemTextLength(m_items, index);
     case CB_SHOWDROPDOWN:
       wParam ? Open(window) : Close(window, ListClosing::Accept);
       return TRUE;
@@ -496,7 +490,8 @@ void ComboBoxControl::Select(Window& window, int index) {
     ScrollEdit(window);
   }
   if (m_dropped) m_listTop = TopIndexShowing(m_listTop, index, ListRows(window));
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::ItemsSelected, index, index);
+  if (m_kind == ComboKind::DropDownList) ShowChange(window, Change::ValueChanged);
 }
 
 void ComboBoxControl::Step(Window& window, int delta) {
@@ -517,7 +512,7 @@ void ComboBoxControl::Open(Window& window) {
   m_listTop = ClampTopIndex(m_selection < 0 ? m_listTop : TopIndexShowing(m_listTop, m_selection, rows),
                             m_items.Count(), rows);
   SetCapture(window.Handle());
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
   NotifyParent(window, CBN_DROPDOWN);
 }
 
@@ -525,7 +520,7 @@ void ComboBoxControl::Close(Window& window, ListClosing closing) {
   if (!m_dropped) return;
   m_dropped = false;
   if (GetCapture() == window.Handle()) ReleaseCapture();
-  WindowSystem::the().Invalidate(window.Handle());
+  ShowChange(window, Change::StateChanged);
   NotifyParent(window, closing == ListClosing::Accept ? CBN_SELENDOK : CBN_SELENDCANCEL);
   NotifyParent(window, CBN_CLOSEUP);
 }

@@ -1,10 +1,10 @@
 #include "platform/controls/ListBoxControl.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
+#include "platform/controls/ItemMessages.h"
 #include "platform/core/Styles.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
@@ -86,15 +86,14 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
   switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING: {
-      int position = message == LB_ADDSTRING || index == -1 ? m_items.Count() : index;
-      if (position < 0 || position > m_items.Count()) return LB_ERR;
-      std::optional<int> inserted = m_items.Insert(position, lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
-      if (!inserted) return LB_ERRSPACE;
+      LRESULT inserted = InsertItem(m_items, message == LB_ADDSTRING, index, lParam);
+      if (inserted < 0) return inserted;
       // The caret and the anchor stay with their items.
-      if (m_caret >= *inserted) ++m_caret;
-      if (m_anchor >= *inserted) ++m_anchor;
+      if (m_caret >= inserted) ++m_caret;
+      if (m_anchor >= inserted) ++m_anchor;
       Changed(window);
-      return *inserted;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
+      return inserted;
     }
     case LB_DELETESTRING:
       if (!m_items.IsValid(index)) return LB_ERR;
@@ -102,23 +101,21 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       if (m_caret > index || m_caret == m_items.Count()) --m_caret;
       if (m_anchor > index || m_anchor == m_items.Count()) --m_anchor;
       Changed(window);
+      ShowChange(window, Change::ItemsRemoved, index, index);
       return m_items.Count();
     case LB_RESETCONTENT:
       m_items.Clear();
       m_top = 0;
       m_caret = m_anchor = -1;
       Changed(window);
+      ShowChange(window, Change::ItemsRemoved);
       return LB_OKAY;
     case LB_GETCOUNT:
       return m_items.Count();
-    case LB_GETTEXT: {
-      if (!m_items.IsValid(index) || lParam == 0) return LB_ERR;
-      const std::string& text = m_items[index].text;
-      std::memcpy(reinterpret_cast<char*>(lParam), text.c_str(), text.size() + 1);
-      return static_cast<LRESULT>(text.size());
-    }
+    case LB_GETTEXT:
+      return CopyItemText(m_items, index, lParam);
     case LB_GETTEXTLEN:
-      return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].text.size()) : LB_ERR;
+      return ItemTextLength(m_items, index);
     case LB_GETITEMDATA:
       return m_items.IsValid(index) ? static_cast<LRESULT>(m_items[index].data) : LB_ERR;
     case LB_SETITEMDATA:
@@ -132,7 +129,7 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
         m_items.SelectAll(wParam != 0);
       else
         m_items.SetSelected(item, wParam != 0);
-      WindowSystem::the().Invalidate(window.Handle());
+      ShowChange(window, Change::ItemsSelected, item, item);
       return LB_OKAY;
     }
     case LB_GETSEL:
@@ -141,12 +138,15 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       if (extended) return LB_ERR;
       m_items.SelectAll(false);
       if (!m_items.IsValid(index)) {
+        bool caretMoved = m_caret != -1;
         m_caret = -1;
-        WindowSystem::the().Invalidate(window.Handle());
+        if (caretMoved) ShowChange(window, Change::CaretMoved);
+        ShowChange(window, Change::ItemsSelected);
         return index == -1 ? LB_OKAY : LB_ERR;
       }
       SelectOnly(index);
       MoveCaret(window, index);
+      ShowChange(window, Change::ItemsSelected);
       return index;
     case LB_GETCURSEL:
       if (extended) return m_caret;
@@ -162,7 +162,8 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
     case LB_SELITEMRANGE:
       if (!extended) return LB_ERR;
       m_items.SelectRange(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam)), wParam != 0);
-      WindowSystem::the().Invalidate(window.Handle());
+      ShowChange(window, Change::ItemsSelected, std::min(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))),
+                 std::max(LOWORD(static_cast<DWORD>(lParam)), HIWORD(static_cast<DWORD>(lParam))));
       return LB_OKAY;
     case LB_GETTOPINDEX:
       return m_top;
@@ -178,10 +179,13 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       return LB_OKAY;
     case LB_GETHORIZONTALEXTENT:
       return m_extent;
-    case LB_SETHORIZONTALEXTENT:
+    case LB_SETHORIZONTALEXTENT: {
+      int before = m_extent;
       m_extent = static_cast<int>(std::min<WPARAM>(wParam, 0x7FFF));
       ScrollSideways(window, m_offset);
+      if (m_extent != before) ShowChange(window, Change::Scrolled);
       return 0;
+    }
     case LB_GETITEMRECT: {
       if (!m_items.IsValid(index) || lParam == 0) return LB_ERR;
       ListBoxLayout layout = Layout(window);
@@ -252,6 +256,7 @@ void ListBoxControl::HandleKeyDown(Window& window, UINT key) {
     SelectOnly(target);
   }
   MoveCaret(window, target);
+  ShowChange(window, Change::ItemsSelected);
   Notify(window, LBN_SELCHANGE);
 }
 
@@ -266,6 +271,7 @@ void ListBoxControl::HandleClick(Window& window, POINT point, WORD flags, UINT m
   int index = m_top + (point.y - layout.items.top) / LineHeight(window);
   if (!m_items.IsValid(index)) return;
   ChooseItem(window, index, message == WM_LBUTTONDBLCLK ? WORD{0} : flags);
+  ShowChange(window, Change::ItemsSelected);
   Notify(window, LBN_SELCHANGE);
   if (message == WM_LBUTTONDBLCLK)
     Notify(window, LBN_DBLCLK);
@@ -363,19 +369,24 @@ void ListBoxControl::SelectOnly(int index) {
 }
 
 void ListBoxControl::MoveCaret(Window& window, int index) {
-  m_caret = index;
+  if (m_caret != index) {
+    m_caret = index;
+    ShowChange(window, Change::CaretMoved, index, index);
+  }
   ScrollTo(window, TopIndexShowing(m_top, index, Layout(window).rows));
 }
 
 void ListBoxControl::ScrollTo(Window& window, int top) {
+  int before = m_top;
   m_top = ClampTopIndex(top, m_items.Count(), Layout(window).rows);
-  WindowSystem::the().Invalidate(window.Handle());
+  if (m_top != before) ShowChange(window, Change::Scrolled);
 }
 
 void ListBoxControl::ScrollSideways(Window& window, int offset) {
+  int before = m_offset;
   int width = RectWidth(Layout(window).items);
   m_offset = std::clamp(offset, 0, std::max(0, m_extent - width));
-  WindowSystem::the().Invalidate(window.Handle());
+  if (m_offset != before) ShowChange(window, Change::Scrolled);
 }
 
 void ListBoxControl::Changed(Window& window) {

@@ -1,6 +1,7 @@
 #include "platform/controls/StaticControl.h"
 
 #include "platform/controls/ControlMessages.h"
+#include "platform/controls/ControlSupport.h"
 #include "platform/core/Styles.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
@@ -26,7 +27,7 @@ LRESULT StaticControl::HandleMessage(Window& window, UINT message, WPARAM wParam
     case STM_SETICON: {
       HICON previous = m_icon;
       m_icon = reinterpret_cast<HICON>(wParam);
-      WindowSystem::the().Invalidate(window.Handle());
+      ShowChange(window, Change::ValueChanged);
       return reinterpret_cast<LRESULT>(previous);
     }
     case STM_GETICON:

@@ -2,8 +2,9 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
+#include "platform/resources/ResourceRegistry.h"
 
-HACCEL LoadAccelerators(UINT id) { return resources::FindAcceleratorTable(id); }
+HACCEL LoadAccelerators(UINT id) { return platform::FindAcceleratorTable(id); }
 
 BOOL TranslateAccelerator(HWND window, HACCEL table, LPMSG message) {
   if (!table || !message || !IsWindow(window)) return FALSE;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Messages.h"
-#include "resources/Accelerators.h"
+#include "platform/resources/AcceleratorTable.h"
 
 // Accelerator tables live as long as the program: their handles never go stale.
 using HACCEL = const resources::AcceleratorTable*;

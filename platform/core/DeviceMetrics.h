@@ -14,6 +14,7 @@ struct DeviceMetrics {
   SIZE screen{80, 25};
   SIZE dialogBaseUnits{1, 1};  // device units for 4 horizontal and for 8 vertical dialog units
   int captionHeight = 1;
+  SIZE captionButton{3, 1};    // the system-menu box and the minimize button in a caption
   SIZE dialogFrame{1, 1};      // each side of a dialog's frame
   SIZE border{0, 0};           // each side of a WS_BORDER frame
   int verticalScrollBarWidth = 1;
@@ -39,10 +40,11 @@ class TextMeasurer {
   virtual int LineHeight(const FontDescription& font) const = 0;
 };
 
-// The terminal's measure: every character is one cell wide and every line one cell high.
+// The terminal's measure: every character (every UTF-8 sequence, and every byte that is not part
+// of one) is one cell wide and every line one cell high.
 class CellTextMeasurer final : public TextMeasurer {
  public:
-  int TextWidth(const FontDescription&, std::string_view text) const override { return static_cast<int>(text.size()); }
+  int TextWidth(const FontDescription&, std::string_view text) const override;
   int LineHeight(const FontDescription&) const override { return 1; }
 };
 

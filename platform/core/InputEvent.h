@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "platform/core/DeviceMetrics.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Handles.h"
 #include "platform/core/Types.h"
 
 namespace platform {
@@ -54,10 +57,30 @@ struct FrameCommand {
   UINT command = 0;
 };
 
-// Files dropped from the desktop's file manager, in the order it lists them.
+// Files dropped from the desktop's file manager, in the order it lists them. `delivered`, when
+// set, is told once the drop has been handled (a dropped file is calculated before that) whether
+// a window took it; AcceptsDrop (platform/shell/DropTarget.h) asks the same beforehand.
 struct FileDrop {
   std::vector<std::string> paths;
   POINT point;
+  std::function<void(bool delivered)> delivered;
+};
+
+// The front end's device changed: a terminal was resized, the desktop window went to another
+// monitor or scale. Every window keeps its state; a top-level window that would leave the new
+// screen is moved back as KeptOnScreen keeps it, an open menu is laid out again, and every
+// top-level window gets WM_DISPLAYCHANGE. Sizes already laid out in device units stay as they are.
+struct ScreenChange {
+  DeviceMetrics metrics;
+  const TextMeasurer* measurer = nullptr;  // nullptr keeps the measure the front end gave before
+};
+
+// The desktop moved a top-level window: its top-left corner is now at `topLeft`. The window
+// takes the position as it is, WM_MOVE included, so that what the program saves is where the
+// user put it.
+struct WindowMove {
+  HWND window = 0;
+  POINT topLeft;
 };
 
 // Nothing happened: the modal loops look at their state again before they wait for more. A
@@ -65,6 +88,6 @@ struct FileDrop {
 struct Wakeup {};
 
 using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel,
-                                FrameCommand, FileDrop, Wakeup>;
+                                FrameCommand, FileDrop, ScreenChange, WindowMove, Wakeup>;
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/core/InputRouter.h"
 
+#include "platform/core/Frame.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/shell/DropTarget.h"
 
@@ -64,7 +66,17 @@ class Router {
 
   void operator()(const FileDrop& drop) {
     m_system.SetCursorPosition(drop.point);
-    DeliverDrop(drop.paths, drop.point);
+    bool delivered = DeliverDrop(drop.paths, drop.point);
+    if (drop.delivered) drop.delivered(delivered);
+  }
+
+  void operator()(const ScreenChange& change) { m_system.ChangeScreen(change.metrics, change.measurer); }
+
+  void operator()(const WindowMove& move) {
+    Window* window = m_system.Find(move.window);
+    if (!window || window->Parent() != 0) return;
+    RECT frame = window->Frame();
+    MoveWindow(move.window, move.topLeft.x, move.topLeft.y, RectWidth(frame), RectHeight(frame), TRUE);
   }
 
   void operator()(const Wakeup&) {}
@@ -81,6 +93,12 @@ class Router {
     if (target == 0) {
       target = m_system.WindowFromPoint(screenPoint);
       if (target == 0 || !m_system.TakesInput(target)) return;
+      if (WPARAM hit = HitTestFrame(target, screenPoint); hit != HTNOWHERE && hit != HTCLIENT) {
+        // On the frame only a press of the left button does something: what the part there does.
+        if (message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK)
+          Post(target, WM_NCLBUTTONDOWN, hit, MakePointParam(screenPoint));
+        return;
+      }
     }
     POINT origin = m_system.ClientOrigin(target);
     POINT client{screenPoint.x - origin.x, screenPoint.y - origin.y};

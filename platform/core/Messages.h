@@ -42,6 +42,8 @@ inline constexpr UINT WM_SETFOCUS = 0x0010;       // wParam: the window that los
 inline constexpr UINT WM_KILLFOCUS = 0x0011;      // wParam: the window that gets the focus
 inline constexpr UINT WM_GETDLGCODE = 0x0018;     // lParam: the MSG that the dialog manager examines, or 0
 inline constexpr UINT WM_INITDIALOG = 0x0019;     // wParam: the control to focus, lParam: the creator's value
+inline constexpr UINT WM_CHILDFOCUS = 0x001A;     // to the parent of a push button that took the focus
+                                                  // (wParam TRUE) or gave it up (FALSE); lParam: the button
 
 // Painting.
 inline constexpr UINT WM_PAINT = 0x0020;
@@ -52,6 +54,14 @@ inline constexpr UINT WM_DRAWITEM = 0x0023;        // wParam: control id, lParam
 // Commands: wParam is MAKELONG(id, notification code), lParam the control's handle or 0.
 inline constexpr UINT WM_COMMAND = 0x0030;
 inline constexpr UINT WM_SYSCOMMAND = 0x0031;      // wParam: SC_ command
+
+// Mouse presses on a top-level window outside its client area: wParam is the HT_ code of the part
+// under the point, lParam the point on the screen (MakePointParam).
+inline constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
+inline constexpr UINT WM_NCLBUTTONDBLCLK = 0x00A3;
+
+// The front end's device changed: lParam holds the screen's new width and height.
+inline constexpr UINT WM_DISPLAYCHANGE = 0x007E;
 
 // Keyboard. wParam is the virtual key or the character. For key-down messages lParam holds the
 // repeat count in bits 0-15, the character the key produces in bits 16-23 (0 for none; it is what
@@ -103,6 +113,16 @@ inline constexpr WORD CMD_ACCELERATOR = 1;
 inline constexpr UINT SC_CLOSE = 0xF010;
 inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_RESTORE = 0xF030;
+inline constexpr UINT SC_MOVE = 0xF040;       // moves the window with the arrow keys until Enter
+inline constexpr UINT SC_MOUSEMENU = 0xF090;  // opens the system menu as a click on its box does
+
+// Parts of a window frame, as a mouse press finds them.
+inline constexpr WPARAM HTNOWHERE = 0;
+inline constexpr WPARAM HTCLIENT = 1;
+inline constexpr WPARAM HTCAPTION = 2;
+inline constexpr WPARAM HTSYSMENU = 3;
+inline constexpr WPARAM HTMINBUTTON = 8;
+inline constexpr WPARAM HTBORDER = 18;
 
 // Button ids of the dialog manager.
 inline constexpr int IDOK = 1;

@@ -11,7 +11,7 @@ int ModalLoop::Run() {
     if (!CanContinue()) break;
     std::optional<MSG> message = system.NextMessage([this] { return !m_result && CanContinue(); });
     if (!message) break;
-    if (CallMsgFilter(&*message, m_filterCode)) continue;
+    if (m_filterCode && CallMsgFilter(&*message, *m_filterCode)) continue;
     if (HandleModalMessage(*message)) continue;
     system.Translate(*message);
     system.Dispatch(*message);

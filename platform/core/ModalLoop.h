@@ -7,12 +7,13 @@
 namespace platform {
 
 // A nested message loop that runs until End is called: the loop of a modal dialog, of a message
-// box or of a menu. Each message it takes goes first to the message-filter hook, then to the
-// loop's own handling (the dialog manager, the menu's keys), then is translated and dispatched.
-// When the input ends the loop ends with -1.
+// box, of a menu or of a window's keyboard move. Each message it takes goes first to the
+// message-filter hook (unless the loop has no filter code), then to the loop's own handling (the
+// dialog manager, the menu's keys), then is translated and dispatched. When the input ends the
+// loop ends with -1.
 class ModalLoop {
  public:
-  explicit ModalLoop(int filterCode) : m_filterCode(filterCode) {}
+  explicit ModalLoop(std::optional<int> filterCode) : m_filterCode(filterCode) {}
   virtual ~ModalLoop() = default;
   ModalLoop(const ModalLoop&) = delete;
   ModalLoop& operator=(const ModalLoop&) = delete;
@@ -29,7 +30,7 @@ class ModalLoop {
   virtual bool CanContinue() const { return true; }
 
  private:
-  int m_filterCode;
+  std::optional<int> m_filterCode;
   std::optional<int> m_result;
 };
 

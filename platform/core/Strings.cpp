@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "resources/StringTable.h"
+#include "platform/resources/ResourceRegistry.h"
 
 int LoadString(UINT id, LPSTR buffer, int size) {
   if (!buffer || size <= 0) return 0;
-  const char* text = resources::FindString(id);
+  const char* text = platform::FindString(id);
   int count = text ? std::min(static_cast<int>(std::strlen(text)), size - 1) : 0;
   if (count > 0) std::memcpy(buffer, text, static_cast<std::size_t>(count));
   buffer[count] = '\0';

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/WindowSystem.h"
+
 namespace platform {
 
 Window::Window(HWND handle, WindowCreation creation)
@@ -16,5 +18,16 @@ Window::Window(HWND handle, WindowCreation creation)
       m_font(std::move(creation.font)) {}
 
 void Window::RemoveChild(HWND child) { std::erase(m_children, child); }
+
+// A new picture is something new to draw.
+void Window::SetPicture(Canvas picture) {
+  m_picture = std::move(picture);
+  WindowSystem::the().NoteChange();
+}
+
+void Window::AddToPicture(const Canvas& drawings) {
+  AddDrawings(m_picture, drawings);
+  WindowSystem::the().NoteChange();
+}
 
 }  // namespace platform

@@ -63,8 +63,8 @@ class Window {
   const FontDescription& Font() const { return m_font; }
 
   const Canvas& Picture() const { return m_picture; }
-  void SetPicture(Canvas picture) { m_picture = std::move(picture); }
-  void AddToPicture(const Canvas& drawings) { m_picture.insert(m_picture.end(), drawings.begin(), drawings.end()); }
+  void SetPicture(Canvas picture);
+  void AddToPicture(const Canvas& drawings);
 
   // Destruction in progress: the window still answers messages until WM_NCDESTROY is handled.
   bool IsDestroying() const { return m_destroying; }

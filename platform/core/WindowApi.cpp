@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/KeyboardMove.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/SystemMenu.h"
@@ -51,6 +53,7 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       window->SetText(lParam ? reinterpret_cast<LPCSTR>(lParam) : "");
       System().Invalidate(handle);
+      System().Announce({platform::Change::TextChanged, handle});
       return TRUE;
     case WM_GETTEXT:
       return CopyText(window->Text(), reinterpret_cast<LPSTR>(lParam), static_cast<int>(wParam));
@@ -70,10 +73,35 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
         case SC_RESTORE:
           ShowWindow(handle, SW_RESTORE);
           break;
+        case SC_MOVE:
+          platform::MoveByKeyboard(handle);
+          break;
         case SC_KEYMENU:
-          platform::TrackSystemMenu(handle);
+          platform::TrackSystemMenu(handle, platform::MenuOpening::Keyboard);
+          break;
+        case SC_MOUSEMENU:
+          platform::TrackSystemMenu(handle, platform::MenuOpening::Mouse);
           break;
       }
+      return 0;
+    case WM_NCLBUTTONDOWN:
+      // The frame's buttons do what their system commands do; the icon of a minimized window
+      // opens the system menu.
+      switch (wParam) {
+        case HTSYSMENU:
+          SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+          break;
+        case HTMINBUTTON:
+          SendMessage(handle, WM_SYSCOMMAND, SC_MINIMIZE, lParam);
+          break;
+        case HTCAPTION:
+          if (window->State() == WindowState::Minimized) SendMessage(handle, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+          break;
+      }
+      return 0;
+    case WM_SYSKEYDOWN:
+      // Alt+F4 closes the window that holds the focus, as its system menu's Close does.
+      if (wParam == VK_F4) SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCHAR:
       // Alt+Space opens the system menu of the window that holds the focus.
@@ -170,12 +198,19 @@ BOOL ShowWindow(HWND handle, int command) {
   Window* window = Find(handle);
   if (!window) return FALSE;
   BOOL wasShown = window->IsShown() ? TRUE : FALSE;
+  WindowState wasState = window->State();
   bool show = command != SW_HIDE;
   if (command == SW_MINIMIZE) window->SetState(WindowState::Minimized);
   if (command == SW_SHOWNORMAL || command == SW_RESTORE) window->SetState(WindowState::Normal);
   window->SetStyle(show ? window->Style() | WS_VISIBLE : window->Style() & ~WS_VISIBLE);
   if (show != static_cast<bool>(wasShown)) SendMessage(handle, WM_SHOWWINDOW, show ? TRUE : FALSE);
   System().Invalidate(handle);
+  // What the window covered shows again.
+  if (!show) System().Invalidate(window->Parent());
+  if (!IsWindow(handle)) return wasShown;
+  if (show != static_cast<bool>(wasShown))
+    System().Announce({show ? platform::Change::WindowShown : platform::Change::WindowHidden, handle});
+  if (window->State() != wasState) System().Announce({platform::Change::StateChanged, handle});
   return wasShown;
 }
 
@@ -189,6 +224,7 @@ BOOL EnableWindow(HWND handle, BOOL enable) {
   if (static_cast<bool>(enable) == static_cast<bool>(wasDisabled)) {
     SendMessage(handle, WM_ENABLE, enable ? TRUE : FALSE);
     System().Invalidate(handle);
+    System().Announce({platform::Change::StateChanged, handle});
   }
   return wasDisabled;
 }
@@ -238,6 +274,7 @@ BOOL MoveWindow(HWND handle, int x, int y, int width, int height, BOOL repaint) 
   if (RectWidth(before) != RectWidth(after) || RectHeight(before) != RectHeight(after))
     SendMessage(handle, WM_SIZE, 0, MakePointParam({RectWidth(after), RectHeight(after)}));
   if (repaint) System().Invalidate(handle);
+  if (before != after) System().Announce({platform::Change::WindowMoved, handle});
   return TRUE;
 }
 
@@ -275,33 +312,30 @@ BOOL UpdateWindow(HWND window) {
 }
 
 int GetSystemMetrics(int index) {
-  const platform::DeviceMetrics& metrics = System().Metrics();
-  switch (index) {
-    case SM_CXSCREEN:
-      return metrics.screen.cx;
-    case SM_CYSCREEN:
-      return metrics.screen.cy;
-    case SM_CXICON:
-      return metrics.icon.cx;
-    case SM_CYICON:
-      return metrics.icon.cy;
-    case SM_CYCAPTION:
-      return metrics.captionHeight;
-    case SM_CXDLGFRAME:
-      return metrics.dialogFrame.cx;
-    case SM_CYDLGFRAME:
-      return metrics.dialogFrame.cy;
-    case SM_CXBORDER:
-      return metrics.border.cx;
-    case SM_CYBORDER:
-      return metrics.border.cy;
-    case SM_CXVSCROLL:
-      return metrics.verticalScrollBarWidth;
-    case SM_CYHSCROLL:
-      return metrics.horizontalScrollBarHeight;
-    default:
-      return 0;
+  using Metrics = platform::DeviceMetrics;
+  // Every index and the value of the front end's device that it reads.
+  static constexpr struct {
+    int index;
+    int (*read)(const Metrics&);
+  } kSystemMetrics[] = {
+      {SM_CXSCREEN, [](const Metrics& m) { return m.screen.cx; }},
+      {SM_CYSCREEN, [](const Metrics& m) { return m.screen.cy; }},
+      {SM_CXICON, [](const Metrics& m) { return m.icon.cx; }},
+      {SM_CYICON, [](const Metrics& m) { return m.icon.cy; }},
+      {SM_CYCAPTION, [](const Metrics& m) { return m.captionHeight; }},
+      {SM_CXDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cx; }},
+      {SM_CYDLGFRAME, [](const Metrics& m) { return m.dialogFrame.cy; }},
+      {SM_CXBORDER, [](const Metrics& m) { return m.border.cx; }},
+      {SM_CYBORDER, [](const Metrics& m) { return m.border.cy; }},
+      {SM_CXVSCROLL, [](const Metrics& m) { return m.verticalScrollBarWidth; }},
+      {SM_CYHSCROLL, [](const Metrics& m) { return m.horizontalScrollBarHeight; }},
+      {SM_CXSIZE, [](const Metrics& m) { return m.captionButton.cx; }},
+      {SM_CYSIZE, [](const Metrics& m) { return m.captionButton.cy; }},
+  };
+  for (const auto& metric : kSystemMetrics) {
+    if (metric.index == index) return metric.read(System().Metrics());
   }
+  return 0;
 }
 
 SHORT GetAsyncKeyState(int virtualKey) {

@@ -77,6 +77,8 @@ inline constexpr int SM_CXBORDER = 8;
 inline constexpr int SM_CYBORDER = 9;
 inline constexpr int SM_CXVSCROLL = 10;
 inline constexpr int SM_CYHSCROLL = 11;
+inline constexpr int SM_CXSIZE = 12;  // a caption's buttons
+inline constexpr int SM_CYSIZE = 13;
 int GetSystemMetrics(int index);
 
 // The top bit is set while the key is down.

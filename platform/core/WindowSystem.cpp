@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/InputRouter.h"
+#include "platform/core/ScreenPlacement.h"
 #include "platform/core/Styles.h"
+#include "platform/core/WindowApi.h"
 
 namespace platform {
 namespace {
@@ -15,6 +17,8 @@ HWND g_lastHandle = 0;
 constexpr int kMaxSendDepth = 256;
 // A full queue refuses new messages; only a program that posts without end fills it.
 constexpr std::size_t kMaxQueuedMessages = 65536;
+// Long work looks at the clock only this often, so that a message costs next to nothing more.
+constexpr unsigned kMessagesPerClockReading = 64;
 
 const CellTextMeasurer g_cellMeasurer;
 
@@ -40,13 +44,33 @@ void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measu
   for (auto it = topLevel.rbegin(); it != topLevel.rend(); ++it) Destroy(*it);
   m_queue.clear();
   m_invalid.clear();
-  m_focus = m_active = m_capture = 0;
+  m_focus = m_active = m_capture = m_moving = 0;
   m_keyboard.Clear();
   m_cursor = {};
   m_colors = {};
   m_metrics = metrics;
   m_measurer = measurer ? measurer : &g_cellMeasurer;
   m_inputClosed = false;
+}
+
+void WindowSystem::ChangeScreen(const DeviceMetrics& metrics, const TextMeasurer* measurer) {
+  m_metrics = metrics;
+  if (measurer) m_measurer = measurer;
+  for (HWND handle : std::vector<HWND>(m_topLevel)) {
+    Window* window = Find(handle);
+    if (!window) continue;
+    RECT onScreen = ScreenRect(handle);
+    POINT kept = KeptOnScreen(onScreen, metrics.screen);
+    if (kept != POINT{onScreen.left, onScreen.top}) {
+      RECT frame = window->Frame();
+      MoveWindow(handle, kept.x, kept.y, RectWidth(frame), RectHeight(frame), TRUE);
+    }
+    Invalidate(handle);
+    Send(handle, WM_DISPLAYCHANGE, 0,
+         static_cast<LPARAM>(MAKELONG(static_cast<WORD>(metrics.screen.cx), static_cast<WORD>(metrics.screen.cy))));
+  }
+  for (const auto& observer : m_screenObservers) observer();
+  Announce({Change::ScreenChanged, 0});
 }
 
 HWND WindowSystem::Create(WindowCreation creation) {
@@ -60,6 +84,7 @@ HWND WindowSystem::Create(WindowCreation creation) {
   else
     m_topLevel.push_back(handle);
   Invalidate(handle);
+  Announce({Change::WindowCreated, handle});
   return handle;
 }
 
@@ -70,14 +95,21 @@ void WindowSystem::Destroy(HWND handle) {
   for (HWND other : std::vector<HWND>(m_topLevel)) {
     if (Window* owned = Find(other); owned && owned->Owner() == handle) Destroy(other);
   }
-  if (m_focus != 0 && (m_focus == handle || IsDescendant(handle, m_focus))) m_focus = 0;
+  if (m_focus != 0 && (m_focus == handle || IsDescendant(handle, m_focus))) {
+    m_focus = 0;
+    Announce({Change::FocusMoved, 0});
+  }
   if (m_capture != 0 && (m_capture == handle || IsDescendant(handle, m_capture))) m_capture = 0;
-  if (m_active == handle) m_active = 0;
+  if (m_active == handle) {
+    m_active = 0;
+    Announce({Change::WindowActivated, 0});
+  }
   Send(handle, WM_DESTROY, 0, 0);
   for (HWND child : std::vector<HWND>(Find(handle)->Children())) Destroy(child);
   Send(handle, WM_NCDESTROY, 0, 0);
   Forget(handle);
   for (const auto& observer : m_destroyObservers) observer(handle);
+  Announce({Change::WindowDestroyed, handle});
 }
 
 void WindowSystem::Forget(HWND handle) {
@@ -199,7 +231,38 @@ LRESULT WindowSystem::Send(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
       if (window.Release() && !system.m_departed.empty()) system.m_departed.erase(window.Handle());
     }
   } inUse(*this, *window);
-  return window->Procedure()(handle, message, wParam, lParam);
+  LRESULT result = window->Procedure()(handle, message, wParam, lParam);
+  if (m_workingHook) NoteWork();
+  return result;
+}
+
+void WindowSystem::SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval) {
+  m_workingHook = std::move(hook);
+  m_workingInterval = interval;
+  m_lastShown = std::chrono::steady_clock::now();
+  m_messagesSinceClock = 0;
+}
+
+void WindowSystem::NoteWork() {
+  if (m_showingWork || ++m_messagesSinceClock < kMessagesPerClockReading) return;
+  m_messagesSinceClock = 0;
+  if (std::chrono::steady_clock::now() - m_lastShown >= m_workingInterval) ShowWork();
+}
+
+void WindowSystem::ShowWork() {
+  m_showingWork = true;
+  std::vector<HWND> invalid(m_invalid.begin(), m_invalid.end());
+  for (HWND handle : invalid) {
+    Window* window = Find(handle);
+    if (!window || window->IsDestroying() || !IsInvalid(handle) || !IsVisible(handle)) continue;
+    Validate(handle);
+    Send(handle, WM_PAINT, 0, 0);
+  }
+  // A copy: the hook may set another.
+  std::function<void()> hook = m_workingHook;
+  if (hook) hook();
+  m_lastShown = std::chrono::steady_clock::now();
+  m_showingWork = false;
 }
 
 bool WindowSystem::Post(const MSG& message) {
@@ -228,6 +291,7 @@ std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWa
     if (!m_queue.empty()) {
       MSG message = m_queue.front();
       m_queue.pop_front();
+      if (m_workingHook) NoteWork();
       return message;
     }
     if (m_inputClosed) return std::nullopt;
@@ -235,6 +299,7 @@ std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWa
     // An input event (a script's step) may have ended the loop without leaving a message.
     if (keepWaiting && !keepWaiting()) return std::nullopt;
     std::optional<InputEvent> event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
+    m_lastShown = std::chrono::steady_clock::now();
     if (!event) {
       m_inputClosed = true;
       return std::nullopt;
@@ -268,22 +333,60 @@ HWND WindowSystem::SetFocus(HWND handle) {
   if (previous != 0) Send(previous, WM_KILLFOCUS, handle, 0);
   // A window that lost the focus may have given it elsewhere; that choice stands.
   if (handle != 0 && m_focus == handle) Send(handle, WM_SETFOCUS, previous, 0);
+  if (m_focus == handle) Announce({Change::FocusMoved, handle});
   return previous;
 }
 
 void WindowSystem::SetActive(HWND handle) {
+  HWND previous = m_active;
   m_active = handle;
   if (handle != 0 && Find(handle) && Find(handle)->Parent() == 0) {
     std::erase(m_topLevel, handle);
     m_topLevel.push_back(handle);
+  }
+  if (previous == handle) return;
+  // The caption shows which window is active.
+  Invalidate(previous);
+  Invalidate(handle);
+  Announce({Change::WindowActivated, handle});
+}
+
+void WindowSystem::SetMoving(HWND handle) {
+  HWND previous = m_moving;
+  if (previous == handle) return;
+  m_moving = handle;
+  for (HWND window : {previous, handle}) {
+    if (!Find(window)) continue;
+    Invalidate(window);
+    Announce({Change::StateChanged, window});
   }
 }
 
 void WindowSystem::Invalidate(HWND handle) {
   Window* window = Find(handle);
   if (!window) return;
+  NoteChange();
   m_invalid.insert(handle);
   for (HWND child : window->Children()) Invalidate(child);
+}
+
+void WindowSystem::Announce(const ChangeEvent& event) {
+  NoteChange();
+  for (std::size_t index = 0; index < m_changeListeners.size(); ++index) {
+    if (m_changeListeners[index]) {
+      ChangeListener listener = m_changeListeners[index];
+      listener(event);
+    }
+  }
+}
+
+int WindowSystem::AddChangeListener(ChangeListener listener) {
+  m_changeListeners.push_back(std::move(listener));
+  return static_cast<int>(m_changeListeners.size()) - 1;
+}
+
+void WindowSystem::RemoveChangeListener(int number) {
+  if (number >= 0 && number < static_cast<int>(m_changeListeners.size())) m_changeListeners[static_cast<std::size_t>(number)] = nullptr;
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -8,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/Changes.h"
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/HandleSet.h"
 #include "platform/core/InputSource.h"
@@ -36,12 +39,27 @@ class WindowSystem {
   // measurer must outlive its use; nullptr measures in cells.
   void Reset(const DeviceMetrics& metrics = {}, const TextMeasurer* measurer = nullptr);
   const DeviceMetrics& Metrics() const { return m_metrics; }
+  // The device changed while the windows live on (see ScreenChange); a null measurer keeps the
+  // current one.
+  void ChangeScreen(const DeviceMetrics& metrics, const TextMeasurer* measurer);
+  // Called after each change of the screen, once the windows are in their new places.
+  void AddScreenObserver(std::function<void()> observer) { m_screenObservers.push_back(std::move(observer)); }
   const TextMeasurer& Measurer() const { return *m_measurer; }
-  // A new source opens the input again after an earlier one ended.
+  // A new source opens the input again after an earlier one ended. See InputSource.h for when
+  // the source is asked for input and what it may do meanwhile.
   void SetInputSource(InputSource* source) {
     m_inputSource = source;
     m_inputClosed = false;
   }
+
+  // Long work without input: while the program works without asking for input (a dropped file of
+  // a million lines is calculated inside the handling of one drop, and no input may be handled
+  // until it is done), the hook is called between two messages once `interval` has passed since
+  // the input was last asked for or the hook last called, with every visible window painted
+  // first, so that the front end can show the screen from the view. The input still waits: the
+  // hook may read the view, draw and look at its device, but it must not send or post messages
+  // nor feed input. It stays set across Reset; nullptr removes it.
+  void SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval);
 
   // The window tree.
   HWND Create(WindowCreation creation);
@@ -90,6 +108,9 @@ class WindowSystem {
   void SetActive(HWND window);
   HWND Capture() const { return m_capture; }
   void SetCapture(HWND window) { m_capture = window; }
+  // The window that the keyboard is moving (MoveByKeyboard), or 0.
+  HWND Moving() const { return m_moving; }
+  void SetMoving(HWND window);
 
   KeyboardState& Keyboard() { return m_keyboard; }
   POINT CursorPosition() const { return m_cursor; }
@@ -104,16 +125,33 @@ class WindowSystem {
 
   DialogColors& Colors() { return m_colors; }
 
+  // Changes. The count grows with every change of what any window shows (each invalidation,
+  // each announcement, each picture painted): a front end that remembers it knows whether there
+  // is anything new to draw. Listeners stay registered across Reset.
+  std::uint64_t ChangeCount() const { return m_changeCount; }
+  void NoteChange() { ++m_changeCount; }
+  void Announce(const ChangeEvent& event);
+  // Returns the listener's number, for RemoveChangeListener.
+  int AddChangeListener(ChangeListener listener);
+  void RemoveChangeListener(int number);
+
  private:
   WindowSystem();
   void Forget(HWND window);
   Window* FindInAll(HWND window) const;
   std::optional<MSG> NextPaint();
+  void NoteWork();
+  void ShowWork();
 
   DeviceMetrics m_metrics;
   const TextMeasurer* m_measurer;
   InputSource* m_inputSource = nullptr;
   bool m_inputClosed = false;
+  std::function<void()> m_workingHook;
+  std::chrono::milliseconds m_workingInterval{0};
+  std::chrono::steady_clock::time_point m_lastShown;
+  unsigned m_messagesSinceClock = 0;
+  bool m_showingWork = false;
 
   std::unordered_map<HWND, std::unique_ptr<Window>> m_windows;
   // The windows found last, by the low bits of their handles. Nearly every message looks up the
@@ -127,6 +165,7 @@ class WindowSystem {
   std::unordered_map<HWND, std::unique_ptr<Window>> m_departed;
   std::vector<HWND> m_topLevel;
   std::vector<std::function<void(HWND)>> m_destroyObservers;
+  std::vector<std::function<void()>> m_screenObservers;
 
   std::deque<MSG> m_queue;
   HandleSet m_invalid;
@@ -135,10 +174,14 @@ class WindowSystem {
   HWND m_focus = 0;
   HWND m_active = 0;
   HWND m_capture = 0;
+  HWND m_moving = 0;
   KeyboardState m_keyboard;
   POINT m_cursor;
   DWORD m_eventNumber = 0;
   DialogColors m_colors;
+  std::uint64_t m_changeCount = 0;
+  // Removed listeners leave an empty place, so that a listener may remove one while it is told.
+  std::vector<ChangeListener> m_changeListeners;
 };
 
 }  // namespace platform

@@ -14,9 +14,10 @@
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogLoop.h"
 #include "platform/dialog/DialogWindow.h"
-#include "platform/dialog/Mnemonic.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/Pictures.h"
+#include "platform/resources/ResourceRegistry.h"
+#include "platform/text/Label.h"
 
 using platform::Window;
 using platform::WindowKind;
@@ -231,7 +232,7 @@ int DialogBoxIndirectParam(const resources::DialogTemplate& dialogTemplate, HWND
 }
 
 int DialogBoxParam(UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) {
-  const resources::DialogTemplate* dialogTemplate = resources::FindDialog(templateId);
+  const resources::DialogTemplate* dialogTemplate = platform::FindDialogTemplate(templateId);
   return dialogTemplate ? DialogBoxIndirectParam(*dialogTemplate, owner, procedure, param) : -1;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/core/Messages.h"
-#include "resources/DialogTemplate.h"
+#include "platform/resources/DialogTemplate.h"
 
 // Dialogs from templates, run modelessly or modally, and the dialog manager's keys: Tab and
 // Shift+Tab through the controls with a tab stop in template order, Alt plus a mnemonic (or the

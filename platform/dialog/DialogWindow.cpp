@@ -25,6 +25,10 @@ LRESULT DialogWindow::HandleMessage(Window& window, UINT message, WPARAM wParam,
     case WM_CLOSE:
       PressCancel(handle);
       return 0;
+    case WM_CHILDFOCUS:
+      // The focused push button is the one that Enter presses.
+      ShowDefaultButton(handle);
+      return 0;
     case WM_SETFOCUS:
       if (HWND first = GetNextDlgTabItem(handle, 0, FALSE)) SetFocus(first);
       return 0;

@@ -8,7 +8,8 @@
 namespace platform {
 
 // The behaviour of a dialog window: its own procedure first, then the dialog manager's defaults
-// (the default button, Close as Cancel, the focus for the dialog itself).
+// (the default button, which follows the focus among the push buttons, Close as Cancel, the focus
+// for the dialog itself).
 class DialogWindow final : public WindowBehavior {
  public:
   DialogWindow(DLGPROC procedure, int defaultId) : m_procedure(procedure), m_defaultId(defaultId) {}

@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/framework/CException.h"
+#include "platform/exceptions/CException.h"
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
@@ -25,7 +25,9 @@ BOOL CStdioFile::Open(const char* path, UINT /*openFlags*/) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) ||
       ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK) != 0) {
+    int reason = S_ISDIR(status.st_mode) ? EISDIR : errno;
     ::close(descriptor);
+    errno = reason;
     return FALSE;
   }
   m_bRegular = S_ISREG(status.st_mode);
@@ -43,11 +45,11 @@ void CStdioFile::Close() {
   m_nNext = m_nEnd = 0;
 }
 
-void CStdioFile::SetBeforeRead(std::function<void()> beforeRead) { m_beforeRead = std::move(beforeRead); }
+void CStdioFile::SetBeforeRead(std::function<bool()> beforeRead) { m_beforeRead = std::move(beforeRead); }
 
 bool CStdioFile::FillBuffer() {
   if (m_bAtEnd || m_hFile < 0) return false;
-  if (m_beforeRead) m_beforeRead();
+  if (m_beforeRead && !m_beforeRead()) return false;
   for (;;) {
     ssize_t count = ::read(m_hFile, m_buffer.data(), m_buffer.size());
     if (count > 0) {

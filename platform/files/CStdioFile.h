@@ -18,8 +18,8 @@ class CStdioFile {
   CStdioFile& operator=(const CStdioFile&) = delete;
   ~CStdioFile();
 
-  // FALSE when the path is missing, unreadable or a directory. Pipes and devices open, without
-  // waiting for a writer.
+  // FALSE when the path is missing, unreadable or a directory; errno then says why. Pipes and
+  // devices open, without waiting for a writer.
   BOOL Open(const char* path, UINT openFlags);
   // Whether the open file is a regular file: a pipe or a device may never end.
   bool IsRegularFile() const { return m_bRegular; }
@@ -31,8 +31,9 @@ class CStdioFile {
   // The same read, telling how many characters it stored (a line may hold NUL bytes).
   UINT ReadLine(char* buffer, UINT size);
 
-  // Called each time the file is about to ask the system for more data, which may block.
-  void SetBeforeRead(std::function<void()> beforeRead);
+  // Called each time the file is about to ask the system for more data, which may block. When it
+  // returns false nothing more is read, as at the end of the file.
+  void SetBeforeRead(std::function<bool()> beforeRead);
 
  private:
   bool FillBuffer();
@@ -45,5 +46,5 @@ class CStdioFile {
   std::vector<char> m_buffer;
   std::size_t m_nNext = 0;
   std::size_t m_nEnd = 0;
-  std::function<void()> m_beforeRead;
+  std::function<bool()> m_beforeRead;
 };

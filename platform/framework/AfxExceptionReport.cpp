@@ -3,9 +3,9 @@
 #include <exception>
 #include <new>
 
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "platform/framework/CException.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
 
 namespace {
 bool IsMemoryExhausted() {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "platform/dialog/DialogManager.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxMessageBox.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CWnd.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
 
 HWND CDataExchange::PrepareCtrl(int id) {
   HWND control = ::GetDlgItem(m_pDlgWnd ? m_pDlgWnd->m_hWnd : 0, id);

@@ -3,6 +3,7 @@
 #include "platform/dialog/DialogManager.h"
 #include "platform/framework/AfxExceptionReport.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/resources/ResourceRegistry.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
   ON_COMMAND(IDOK, OnOK)
@@ -10,7 +11,7 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
-    : m_nIDHelp(templateId), m_pParentWnd(parent), m_lpDialogTemplate(resources::FindDialog(templateId)) {}
+    : m_nIDHelp(templateId), m_pParentWnd(parent), m_lpDialogTemplate(platform::FindDialogTemplate(templateId)) {}
 
 CDialog::CDialog(const resources::DialogTemplate& dialogTemplate, CWnd* parent)
     : m_nIDHelp(0), m_pParentWnd(parent), m_lpDialogTemplate(&dialogTemplate) {}

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/framework/CWnd.h"
-#include "resources/DialogTemplate.h"
+#include "platform/resources/DialogTemplate.h"
 
 // A dialog from a template, run modally by DoModal until EndDialog. Its commands that it does not
 // handle itself, from 0x8000 to 0xEFFF, go on to its owner and then to the application.

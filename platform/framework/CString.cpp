@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "resources/StringTable.h"
+#include "platform/resources/ResourceRegistry.h"
 
 namespace {
 std::size_t Clamp(int value, std::size_t limit) {
@@ -66,7 +66,7 @@ void CString::ReleaseBuffer(int newLength) {
 }
 
 BOOL CString::LoadString(UINT id) {
-  const char* text = resources::FindString(id);
+  const char* text = platform::FindString(id);
   m_text = text ? text : "";
   return text ? TRUE : FALSE;
 }

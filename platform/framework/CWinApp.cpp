@@ -1,6 +1,6 @@
 #include "platform/framework/CWinApp.h"
 
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/core/MessageFilter.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/framework/AfxState.h"

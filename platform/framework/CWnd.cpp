@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/core/ScreenPlacement.h"
 #include "platform/dialog/DialogManager.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/AfxExceptionReport.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/AfxState.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CWinApp.h"
+#include "platform/resources/FrameworkStrings.h"
 #include "platform/shell/DropTarget.h"
-#include "resources/StringTable.h"
 
 using platform::Framework;
 
@@ -157,11 +158,8 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   HWND over = alternateOwner ? alternateOwner->m_hWnd : ::GetWindow(m_hWnd, GW_OWNER);
   RECT area{0, 0, screen.cx, screen.cy};
   if (over != 0) ::GetWindowRect(over, &area);
-  int x = area.left + (RectWidth(area) - width) / 2;
-  int y = area.top + (RectHeight(area) - height) / 2;
-  x = std::max(0, std::min(x, screen.cx - width));
-  y = std::max(0, std::min(y, screen.cy - height));
-  ::MoveWindow(m_hWnd, x, y, width, height, TRUE);
+  RECT placed = platform::CenteredOnScreen({width, height}, area, screen);
+  ::MoveWindow(m_hWnd, placed.left, placed.top, width, height, TRUE);
 }
 
 void CWnd::Invalidate(BOOL erase) { ::InvalidateRect(m_hWnd, nullptr, erase); }
@@ -278,6 +276,8 @@ BOOL CWnd::OnChildNotify(UINT, WPARAM, LPARAM, LRESULT*) { return FALSE; }
 void CWnd::OnNcDestroy() {
   HWND window = m_hWnd;
   Default();
+  // The window's device contexts went with it.
+  m_deviceContexts.clear();
   if (::GetWindowProc(window) == AfxWndProc) ::SubclassWindow(window, *GetSuperWndProcAddr());
   Detach();
   PostNcDestroy();

@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <variant>
 #include <vector>
 
 #include "platform/core/Geometry.h"
 #include "platform/gdi/Color.h"
-#include "resources/Images.h"
+#include "platform/resources/Image.h"
 
 // Icons and bitmaps are the program's own pictures, which live as long as the program: their
 // handles never go stale.
@@ -37,5 +38,13 @@ struct BitmapDrawing {
 
 using Drawing = std::variant<FillDrawing, IconDrawing, BitmapDrawing>;
 using Canvas = std::vector<Drawing>;
+
+// A canvas holds at most this many drawings, whatever a program draws between two paints: when
+// it is full, the older half goes, as the likeliest to have been drawn over.
+inline constexpr std::size_t kMaxCanvasDrawings = 1024;
+
+// Adds a drawing on top. One that repeats the drawing on top changes nothing and is not kept.
+void AddDrawing(Canvas& canvas, const Drawing& drawing);
+void AddDrawings(Canvas& canvas, const Canvas& drawings);
 
 }  // namespace platform

@@ -10,8 +10,19 @@
 namespace platform {
 namespace {
 
+// Contexts come from a cache of five, as on the desktop this layer stands in for: a program takes
+// a few at a time and gives each back. A window that goes takes its contexts with it.
+constexpr std::size_t kMaxDeviceContexts = 5;
+
 std::unordered_map<HDC, std::unique_ptr<DeviceContext>>& Contexts() {
   static std::unordered_map<HDC, std::unique_ptr<DeviceContext>> contexts;
+  static bool observing = false;
+  if (!observing) {
+    observing = true;
+    WindowSystem::the().AddDestroyObserver([](HWND window) {
+      std::erase_if(contexts, [window](const auto& entry) { return entry.second->Window() == window; });
+    });
+  }
   return contexts;
 }
 
@@ -22,7 +33,7 @@ FontObject& WindowFont() {
 }
 
 HDC Open(HWND window, DeviceContextUse use) {
-  if (!WindowSystem::the().Find(window)) return nullptr;
+  if (!WindowSystem::the().Find(window) || Contexts().size() >= kMaxDeviceContexts) return nullptr;
   auto context = std::make_unique<DeviceContext>(window, use);
   HDC handle = context.get();
   Contexts().emplace(handle, std::move(context));
@@ -127,20 +138,20 @@ DWORD GetTextExtent(HDC context, LPCSTR text, int count) {
 BOOL DrawIcon(HDC context, int x, int y, HICON icon) {
   platform::DeviceContext* found = FindDeviceContext(context);
   if (!found || !icon) return FALSE;
-  found->Drawings().push_back(platform::IconDrawing{{x, y}, icon});
+  platform::AddDrawing(found->Drawings(), platform::IconDrawing{{x, y}, icon});
   return TRUE;
 }
 
 BOOL DrawBitmap(HDC context, int x, int y, HBITMAP bitmap) {
   platform::DeviceContext* found = FindDeviceContext(context);
   if (!found || !bitmap) return FALSE;
-  found->Drawings().push_back(platform::BitmapDrawing{{x, y}, bitmap});
+  platform::AddDrawing(found->Drawings(), platform::BitmapDrawing{{x, y}, bitmap});
   return TRUE;
 }
 
 BOOL FillSolidRect(HDC context, LPCRECT rect, COLORREF color) {
   platform::DeviceContext* found = FindDeviceContext(context);
   if (!found || !rect) return FALSE;
-  found->Drawings().push_back(platform::FillDrawing{*rect, color});
+  platform::AddDrawing(found->Drawings(), platform::FillDrawing{*rect, color});
   return TRUE;
 }

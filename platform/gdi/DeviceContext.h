@@ -16,7 +16,8 @@ namespace platform {
 enum class DeviceContextUse { Paint, Draw };
 
 // Drawing on one window's client area. What is drawn is recorded: a paint's drawings become the
-// window's picture at EndPaint, other drawings are added to it at ReleaseDC.
+// window's picture at EndPaint, other drawings are added to it at ReleaseDC. At most five
+// contexts, of paints or not, exist at a time; those of a window go when it is destroyed.
 class DeviceContext {
  public:
   DeviceContext(HWND window, DeviceContextUse use) : m_window(window), m_use(use) {}
@@ -50,6 +51,7 @@ struct PAINTSTRUCT {
 };
 using LPPAINTSTRUCT = PAINTSTRUCT*;
 
+// nullptr when the window is gone or five contexts are out.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC context);
 HDC BeginPaint(HWND window, LPPAINTSTRUCT paint);

@@ -1,10 +1,11 @@
 #include "platform/gdi/Pictures.h"
 
 #include "platform/core/WindowSystem.h"
+#include "platform/resources/ResourceRegistry.h"
 
-HICON LoadIcon(UINT id) { return resources::FindIcon(id); }
+HICON LoadIcon(UINT id) { return platform::FindIcon(id); }
 
-HBITMAP LoadBitmap(LPCSTR name) { return name ? resources::FindBitmap(name) : nullptr; }
+HBITMAP LoadBitmap(LPCSTR name) { return name ? platform::FindBitmap(name) : nullptr; }
 
 SIZE GetBitmapSize(HBITMAP bitmap) { return bitmap ? SIZE{bitmap->width, bitmap->height} : SIZE{}; }
 

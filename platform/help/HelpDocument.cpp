@@ -3,8 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "platform/exceptions/CException.h"
 #include "platform/files/CStdioFile.h"
-#include "platform/framework/CException.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/resources/ResourceRegistry.h"
+
 namespace {
 
 using platform::Menu;
@@ -44,7 +46,7 @@ const Menu* FindMenu(HMENU menu) { return FindLiveMenu(menu); }
 }  // namespace platform
 
 HMENU LoadMenu(UINT id) {
-  const resources::MenuTemplate* menu = resources::FindMenu(id);
+  const resources::MenuTemplate* menu = platform::FindMenuTemplate(id);
   return menu ? FromTemplate(menu->items) : nullptr;
 }
 

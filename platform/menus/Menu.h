@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
-#include "resources/Menus.h"
+#include "platform/resources/MenuTemplate.h"
 
 // A menu is named by a serial number that is never given out twice, so a handle kept after its
 // menu is destroyed names no menu at all instead of a newer one. nullptr is no menu.

@@ -8,24 +8,26 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/dialog/Mnemonic.h"
+#include "platform/text/Label.h"
 
 namespace platform {
 namespace {
 
+void LayOut(OpenMenu& open, POINT at);
+
+// An open menu stays on a screen that changes size: it is laid out again where it stands.
 std::optional<OpenMenu>& Current() {
   static std::optional<OpenMenu> menu;
-  return menu;
-}
-
-// The text as it is shown: without the marks of the mnemonic, "&&" as one "&".
-std::string ShownText(std::string_view text) {
-  std::string shown;
-  for (std::size_t index = 0; index < text.size(); ++index) {
-    if (text[index] == '&' && index + 1 < text.size()) ++index;
-    shown += text[index];
+  static bool watching = false;
+  if (!watching) {
+    watching = true;
+    WindowSystem::the().AddScreenObserver([] {
+      if (!menu) return;
+      LayOut(*menu, {menu->frame.left, menu->frame.top});
+      WindowSystem::the().Invalidate(menu->owner);
+    });
   }
-  return shown;
+  return menu;
 }
 
 // Items one line high with a dialog unit above and below, separators half as high, an average
@@ -38,7 +40,7 @@ void LayOut(OpenMenu& open, POINT at) {
   int textWidth = 0;
   int height = 0;
   for (const OpenMenuItem& item : open.items) {
-    textWidth = std::max(textWidth, system.Measurer().TextWidth(open.font, ShownText(item.text)));
+    textWidth = std::max(textWidth, system.Measurer().TextWidth(open.font, ParseLabel(item.text).text));
     height += item.IsSeparator() ? separatorHeight : itemHeight;
   }
   SIZE frame = metrics.dialogFrame;
@@ -53,6 +55,13 @@ void LayOut(OpenMenu& open, POINT at) {
     item.rect = {left + frame.cx, y, left + width - frame.cx, next};
     y = next;
   }
+}
+
+// The open menu is drawn with its owner, which is repainted when the menu changes.
+void ShowMenuChange(const OpenMenu& open, Change change, int item = -1) {
+  WindowSystem& system = WindowSystem::the();
+  system.Invalidate(open.owner);
+  system.Announce({change, open.owner, item, item});
 }
 
 // While a menu is open it takes every key and every mouse message: none reaches a window. Other
@@ -131,7 +140,7 @@ class MenuLoop final : public ModalLoop {
     for (int step = 0; step < count; ++step) {
       index = (index + direction + count) % count;
       if (!m_open.items[static_cast<std::size_t>(index)].IsSeparator()) {
-        m_open.highlight = index;
+        Highlight(index);
         return;
       }
     }
@@ -152,7 +161,7 @@ class MenuLoop final : public ModalLoop {
     if (index < 0) return;
     const OpenMenuItem& item = m_open.items[static_cast<std::size_t>(index)];
     if (!item.IsChoosable()) return;
-    m_open.highlight = index;
+    Highlight(index);
     m_chosen = item.id;
     End(0);
   }
@@ -166,7 +175,7 @@ class MenuLoop final : public ModalLoop {
   }
 
   void HandleMove(POINT point) {
-    m_open.highlight = ItemAt(point);
+    Highlight(ItemAt(point));
     if (m_open.highlight >= 0) m_movedOntoItem = true;
   }
 
@@ -178,7 +187,13 @@ class MenuLoop final : public ModalLoop {
     }
     if (!choosing) return;
     m_pressedInside = true;
-    m_open.highlight = ItemAt(point);
+    Highlight(ItemAt(point));
+  }
+
+  void Highlight(int index) {
+    if (m_open.highlight == index) return;
+    m_open.highlight = index;
+    ShowMenuChange(m_open, Change::MenuHighlighted, index);
   }
 
   // The release of the click that opened the menu chooses nothing unless the mouse has gone onto
@@ -231,6 +246,7 @@ BOOL TrackMenu(HMENU handle, UINT flags, POINT at, HWND owner, MenuOpening openi
                               [](const OpenMenuItem& item) { return !item.IsSeparator(); });
     if (first != open.items.end()) open.highlight = static_cast<int>(first - open.items.begin());
   }
+  ShowMenuChange(open, Change::MenuOpened, open.highlight);
   std::optional<UINT> chosen;
   {
     MouseCapture capture(owner);
@@ -238,7 +254,9 @@ BOOL TrackMenu(HMENU handle, UINT flags, POINT at, HWND owner, MenuOpening openi
     loop.Run();
     chosen = loop.Chosen();
   }
+  OpenMenu closed = std::move(*Current());
   Current().reset();
+  ShowMenuChange(closed, Change::MenuClosed);
   if (chosen) PostMessage(owner, commandMessage, *chosen, 0);
   return TRUE;
 }

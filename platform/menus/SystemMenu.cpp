@@ -29,11 +29,11 @@ std::unordered_map<HWND, HMENU>& SystemMenus() {
 
 std::vector<MenuItem> FirstItems(DWORD style) {
   std::vector<MenuItem> items;
-  if (style & WS_MINIMIZEBOX) {
-    items.push_back({MF_STRING, SC_RESTORE, "&Restore", nullptr});
-    items.push_back({MF_STRING, SC_MINIMIZE, "Mi&nimize", nullptr});
-    items.push_back({MF_SEPARATOR, 0, "", nullptr});
-  }
+  bool minimizes = (style & WS_MINIMIZEBOX) != 0;
+  if (minimizes) items.push_back({MF_STRING, SC_RESTORE, "&Restore", nullptr});
+  items.push_back({MF_STRING, SC_MOVE, "&Move", nullptr});
+  if (minimizes) items.push_back({MF_STRING, SC_MINIMIZE, "Mi&nimize", nullptr});
+  items.push_back({MF_SEPARATOR, 0, "", nullptr});
   items.push_back({MF_STRING, SC_CLOSE, "&Close", nullptr});
   return items;
 }
@@ -59,7 +59,7 @@ HMENU GetSystemMenu(HWND handle, BOOL revert) {
 
 namespace platform {
 
-void TrackSystemMenu(HWND window) {
+void TrackSystemMenu(HWND window, MenuOpening opening) {
   HMENU menu = GetSystemMenu(window, FALSE);
   if (!menu) return;
   bool minimized = IsIconic(window) != FALSE;
@@ -68,7 +68,7 @@ void TrackSystemMenu(HWND window) {
   WindowSystem& system = WindowSystem::the();
   POINT at =
       minimized ? POINT{system.ScreenRect(window).left, system.ScreenRect(window).bottom} : system.ClientOrigin(window);
-  TrackMenu(menu, TPM_LEFTBUTTON, at, window, MenuOpening::Keyboard, WM_SYSCOMMAND);
+  TrackMenu(menu, TPM_LEFTBUTTON, at, window, opening, WM_SYSCOMMAND);
 }
 
 }  // namespace platform

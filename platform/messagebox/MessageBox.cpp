@@ -8,16 +8,18 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/core/ModalLoop.h"
+#include "platform/core/ScreenPlacement.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/dialog/DialogWindow.h"
 #include "platform/gdi/Font.h"
 #include "platform/gdi/MulDiv.h"
+#include "platform/text/LineWrapper.h"
 
 namespace platform {
 namespace {
@@ -140,16 +142,11 @@ Layout LayOut(std::string_view text, const ButtonSet& set, const FontDescription
 
   RECT insets = system.NonClientInsets(style, true);
   int widestAllowed = std::max(1, metrics.screen.cx - insets.left - insets.right - 3 * margin.cx - icon.cx);
+  auto measure = [&](std::string_view part) { return measurer.TextWidth(font, part); };
+  std::vector<TextLine> lines = WrapLines(text, widestAllowed, measure);
   int widest = 0;
-  int rows = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    std::size_t end = std::min(text.find('\n', start), text.size());
-    int width = measurer.TextWidth(font, text.substr(start, end - start));
-    widest = std::max(widest, std::min(width, widestAllowed));
-    rows += std::max(1, (width + widestAllowed - 1) / widestAllowed);
-    start = end + 1;
-  }
-  int textHeight = rows * lineHeight;
+  for (const TextLine& line : lines) widest = std::max(widest, measure(text.substr(line.start, line.length)));
+  int textHeight = static_cast<int>(lines.size()) * lineHeight;
   int contentHeight = std::max(icon.cy, textHeight);
 
   int buttonWidth = MulDiv(40, base.cx, 4);
@@ -178,14 +175,9 @@ Layout LayOut(std::string_view text, const ButtonSet& set, const FontDescription
 
 // Centred over the owner, or over the screen without one, and kept on the screen.
 RECT Place(SIZE size, HWND owner) {
-  const DeviceMetrics& metrics = WindowSystem::the().Metrics();
-  RECT area{0, 0, metrics.screen.cx, metrics.screen.cy};
-  if (owner != 0) area = WindowSystem::the().ScreenRect(owner);
-  int x = area.left + (RectWidth(area) - size.cx) / 2;
-  int y = area.top + (RectHeight(area) - size.cy) / 2;
-  x = std::max(0, std::min(x, metrics.screen.cx - size.cx));
-  y = std::max(0, std::min(y, metrics.screen.cy - size.cy));
-  return {x, y, x + size.cx, y + size.cy};
+  SIZE screen = WindowSystem::the().Metrics().screen;
+  RECT area = owner != 0 ? WindowSystem::the().ScreenRect(owner) : RECT{0, 0, screen.cx, screen.cy};
+  return CenteredOnScreen(size, area, screen);
 }
 
 std::string CaptionOrApplicationName(LPCSTR caption) {
@@ -253,6 +245,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
   ShowWindow(box, SW_SHOW);
   system.SetActive(box);
   SetFocus(firstButton);
+  system.Announce({Change::MessageBoxShown, box});
   MessageBoxLoop loop(box);
   FindBoxWindow(box)->SetLoop(&loop);
   int result = loop.Run();

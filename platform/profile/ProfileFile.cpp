@@ -4,13 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 
 #include "platform/profile/AsciiCase.h"
+#include "platform/profile/FileReplacement.h"
 #include "platform/profile/ProfileLine.h"
 
 namespace {
@@ -128,52 +126,6 @@ void WriteChangedText(std::FILE* in, ProfileWriter& writer, const ChangePlan& pl
   }
 }
 
-bool MakeDirectories(const std::string& directory) {
-  if (directory.empty()) return true;
-  struct stat status {};
-  if (::stat(directory.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
-  std::size_t slash = directory.rfind('/');
-  if (slash != std::string::npos && slash > 0 && !MakeDirectories(directory.substr(0, slash))) return false;
-  return ::mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
-}
-
-// A settings file kept as a link to a file elsewhere stays a link: the file it names is replaced.
-std::string FollowLink(const std::string& path) {
-  char resolved[PATH_MAX];
-  struct stat status {};
-  if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode) && ::realpath(path.c_str(), resolved))
-    return resolved;
-  return path;
-}
-
-bool IsReadOnly(const struct stat& status, const std::string& path) {
-  // The write bits decide even for the superuser, whom access() would let through.
-  return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
-bool ReplaceFile(const std::string& path, std::FILE* old, mode_t mode, const ChangePlan& plan,
-                 std::string_view section, const char* entry, const char* value) {
-  std::string temporary = path + ".XXXXXX";
-  int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) return false;
-  File out(::fdopen(descriptor, "w"));
-  if (!out) {
-    ::close(descriptor);
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  ProfileWriter writer(out.get());
-  WriteChangedText(old, writer, plan, section, entry, value);
-  bool written = !writer.Failed() && (old == nullptr || !std::ferror(old)) && std::fflush(out.get()) == 0 &&
-                 ::fchmod(descriptor, mode) == 0 && ::fsync(descriptor) == 0;
-  written = std::fclose(out.release()) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> ReadProfileValue(const std::string& path, std::string_view section,
@@ -196,23 +148,18 @@ bool WriteProfileValue(const std::string& path, std::string_view section, const 
   if (path.empty() || HasLineBreak(entry) || HasLineBreak(value) ||
       section.find_first_of("\r\n") != std::string_view::npos)
     return false;
-  std::string target = FollowLink(path);
-  mode_t mode = 0600;
-  File old;
-  struct stat status {};
-  if (::stat(target.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode) || IsReadOnly(status, target)) return false;
-    mode = status.st_mode & 07777;
-    old = OpenRegularFile(target);
-    // A file that exists but cannot be read must not be replaced by one that lacks its content.
-    if (!old) return false;
-  }
-  ChangePlan plan = old ? PlanChange(old.get(), section, entry) : ChangePlan{};
-  if (old && std::ferror(old.get())) return false;
+  FileReplacement replacement;
+  if (!replacement.Begin(path)) return false;
+  std::FILE* old = replacement.Existing();
+  ChangePlan plan = old ? PlanChange(old, section, entry) : ChangePlan{};
+  // A file that cannot be read to its end must not be replaced by one that lacks its content.
+  if (old && std::ferror(old)) return false;
   bool removing = entry == nullptr || value == nullptr;
   if (removing && (entry == nullptr ? plan.sectionEnd : plan.entryLine) < 0) return true;
-  if (old) std::rewind(old.get());
-  std::size_t slash = target.rfind('/');
-  if (slash != std::string::npos && !MakeDirectories(target.substr(0, slash))) return false;
-  return ReplaceFile(target, old.get(), mode, plan, section, entry, value);
+  if (old) std::rewind(old);
+  return replacement.Commit([&](std::FILE* out) {
+    ProfileWriter writer(out);
+    WriteChangedText(old, writer, plan, section, entry, value);
+    return !writer.Failed() && (old == nullptr || !std::ferror(old));
+  });
 }

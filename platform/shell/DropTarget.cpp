@@ -39,9 +39,14 @@ void DragAcceptFiles(HWND window, BOOL accept) {
 
 namespace platform {
 
-bool DeliverDrop(const std::vector<std::string>& paths, POINT screenPoint) {
+bool AcceptsDrop(POINT screenPoint) {
   HWND target = AcceptingWindowAt(screenPoint);
-  if (target == 0 || !WindowSystem::the().TakesInput(target)) return false;
+  return target != 0 && WindowSystem::the().TakesInput(target);
+}
+
+bool DeliverDrop(const std::vector<std::string>& paths, POINT screenPoint) {
+  if (!AcceptsDrop(screenPoint)) return false;
+  HWND target = AcceptingWindowAt(screenPoint);
   POINT client = screenPoint;
   ScreenToClient(target, &client);
   HDROP drop = CreateDrop(paths, {client.x, client.y});

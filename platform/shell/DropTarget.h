@@ -20,4 +20,8 @@ namespace platform {
 // no input (a modal box is open over it). The input router calls it for a FileDrop event.
 bool DeliverDrop(const std::vector<std::string>& paths, POINT screenPoint);
 
+// Whether a drop at the screen point would be delivered now: what a front end asks while the user
+// drags files over it, to show whether they may be dropped there.
+bool AcceptsDrop(POINT screenPoint);
+
 }  // namespace platform

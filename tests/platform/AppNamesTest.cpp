@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 
 namespace {
 

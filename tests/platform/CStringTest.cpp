@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/framework/CString.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ TEST_F(DialogManagerTest, CalculatorTemplateBuildsItsControlsInOrder) {
 
 TEST_F(DialogManagerTest, AboutTemplateHasItsIconFrameAndHiddenDisabledPicture) {
   RecordingDialog dialog;
-  HWND handle = dialog.Create(*resources::FindDialog(502));
+  HWND handle = dialog.Create(*platform::FindDialogTemplate(502));
   HWND icon = GetWindow(handle, GW_CHILD);
   EXPECT_EQ(platform::StaticControl::KindOf(Find(icon)), platform::StaticKind::Icon);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessage(icon, STM_GETICON)), LoadIcon(201));
@@ -221,6 +221,14 @@ TEST_F(DialogManagerTest, TheFrameCloseButtonIsCancel) {
   ScriptedInput script;
   script.Event(platform::FrameCommand{SC_CLOSE});
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
+}
+
+TEST_F(DialogManagerTest, AltF4ClosesAsCloseDoes) {
+  RecordingDialog dialog;
+  ScriptedInput script;
+  script.Press(VK_F4, Modifiers::Alt);
+  EXPECT_EQ(dialog.Run(script), IDCANCEL);
+  EXPECT_EQ(dialog.Commands().back(), (Command{kExit, BN_CLICKED}));
 }
 
 TEST_F(DialogManagerTest, EscapeWithTheListOpenOnlyClosesTheList) {

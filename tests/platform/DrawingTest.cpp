@@ -122,6 +122,77 @@ TEST_F(DrawingTest, APaintReplacesThePictureAndAnotherContextAddsToIt) {
   EXPECT_EQ(window.Picture(), painted);
 }
 
+// Whatever a program draws between two paints, the picture stays bounded and shows the latest
+TEST_F(DrawingTest, DrawingBetweenPaintsKeepsThePictureBounded) {
+  RecordingDialog calculator;
+  HWND dialog = calculator.Create();
+  const platform::Window& window = *platform::WindowSystem::the().Find(dialog);
+  constexpr int kDraws = 20000;
+  auto fill = [](int i) {
+    return platform::FillDrawing{{i % 80, i / 80 % 25, i % 80 + 1, i / 80 % 25 + 1}, RGB(0, 0, i % 256)};
+  };
+
+  // Many contexts, one drawing each.
+  for (int i = 0; i < kDraws; ++i) {
+    HDC context = GetDC(dialog);
+    platform::FillDrawing drawing = fill(i);
+    FillSolidRect(context, &drawing.rect, drawing.color);
+    ReleaseDC(dialog, context);
+  }
+  EXPECT_LE(window.Picture().size(), platform::kMaxCanvasDrawings);
+  EXPECT_EQ(window.Picture().back(), platform::Drawing(fill(kDraws - 1)));
+
+  // One context, held for all of them.
+  HDC context = GetDC(dialog);
+  for (int i = 0; i < kDraws; ++i) DrawIcon(context, i % 80, i % 25, LoadIcon(201));
+  EXPECT_LE(platform::FindDeviceContext(context)->Drawings().size(), platform::kMaxCanvasDrawings);
+  ReleaseDC(dialog, context);
+  EXPECT_LE(window.Picture().size(), platform::kMaxCanvasDrawings);
+  EXPECT_EQ(window.Picture().back(),
+            platform::Drawing(platform::IconDrawing{{(kDraws - 1) % 80, (kDraws - 1) % 25}, LoadIcon(201)}));
+
+  // The same drawing over and over is one drawing.
+  InvalidateRect(dialog, nullptr, TRUE);
+  UpdateWindow(dialog);
+  std::size_t painted = window.Picture().size();
+  for (int i = 0; i < kDraws; ++i) {
+    HDC again = GetDC(dialog);
+    DrawBitmap(again, 1, 2, LoadBitmap("MOTHU"));
+    ReleaseDC(dialog, again);
+  }
+  EXPECT_EQ(window.Picture().size(), painted + 1);
+}
+
+// Device contexts: five at a time, given back with ReleaseDC or with their window
+TEST_F(DrawingTest, DeviceContextsAreFewAndGoWithTheirWindow) {
+  RecordingDialog calculator;
+  HWND dialog = calculator.Create();
+  HWND button = calculator.Item(kCalculate);
+  std::vector<HDC> taken;
+  for (int i = 0; i < 5; ++i) {
+    taken.push_back(GetDC(dialog));
+    EXPECT_NE(taken.back(), nullptr) << "context " << i;
+  }
+  EXPECT_EQ(GetDC(dialog), nullptr);
+  EXPECT_EQ(GetDC(button), nullptr);
+  PAINTSTRUCT paint;
+  EXPECT_EQ(BeginPaint(button, &paint), nullptr) << "paints take from the same five";
+
+  EXPECT_EQ(ReleaseDC(dialog, taken.back()), 1);
+  taken.pop_back();
+  HDC onButton = GetDC(button);
+  EXPECT_NE(onButton, nullptr);
+
+  // The dialog takes its own four with it, and its button's one.
+  DestroyWindow(dialog);
+  for (HDC stale : taken) EXPECT_EQ(platform::FindDeviceContext(stale), nullptr);
+  EXPECT_EQ(platform::FindDeviceContext(onButton), nullptr);
+  EXPECT_EQ(ReleaseDC(dialog, taken.front()), 0);
+
+  HWND next = calculator.Create();
+  for (int i = 0; i < 5; ++i) EXPECT_NE(GetDC(next), nullptr) << "context " << i << " after the destruction";
+}
+
 TEST_F(DrawingTest, ShownWindowsArePaintedBeforeTheNextInputAndOnlyOnce) {
   std::vector<HWND> paints;
   platform::SetMessageFilterHook([&](int, MSG* message) {

@@ -109,6 +109,7 @@ TEST_F(DropTargetTest, ADropReachesTheNearestWindowThatTakesFiles) {
     for (int id : row.withdrawn) DragAcceptFiles(dialog.Item(id), FALSE);
     POINT at = CenterOf(dialog.Item(row.droppedOn));
 
+    EXPECT_EQ(platform::AcceptsDrop(at), row.receiver.has_value());
     EXPECT_EQ(DeliverDrop(paths, at), row.receiver.has_value());
     if (!row.receiver) {
       EXPECT_TRUE(recorder.Drops().empty());
@@ -149,6 +150,7 @@ TEST_F(DropTargetTest, NoDropReachesAWindowBehindAModalBox) {
   script
       .Then([&] {
         ASSERT_EQ(WindowFromPoint(at), dialog.Item(kExpression));
+        EXPECT_FALSE(platform::AcceptsDrop(at));
         deliveredDuringTheBox = DeliverDrop({"/tmp/during.txt"}, at);
       })
       .Press(VK_RETURN);
@@ -158,6 +160,34 @@ TEST_F(DropTargetTest, NoDropReachesAWindowBehindAModalBox) {
   EXPECT_TRUE(DeliverDrop({"/tmp/after.txt"}, at));
   ASSERT_EQ(recorder.Drops().size(), 1u);
   EXPECT_EQ(recorder.Drops().front().paths, std::vector<std::string>{"/tmp/after.txt"});
+}
+
+// A drop that comes in as input tells the front end whether it was delivered
+TEST_F(DropTargetTest, ADroppedInputEventReportsWhetherAWindowTookIt) {
+  RecordingDialog dialog;
+  std::optional<DropRecorder> recorder;
+  std::vector<bool> results;
+  std::vector<std::size_t> dropsWhenTold;
+  auto told = [&](bool delivered) {
+    results.push_back(delivered);
+    dropsWhenTold.push_back(recorder->Drops().size());
+  };
+  auto drop = [&](int id) {
+    return std::vector<platform::InputEvent>{platform::FileDrop{{"/tmp/a.txt"}, CenterOf(dialog.Item(id)), told}};
+  };
+  ScriptedInput script;
+  script
+      .Then([&] {
+        recorder.emplace(dialog.Handle());
+        recorder->Accept(kExpression);
+      })
+      .EventsFrom([&] { return drop(kExpression); })
+      .EventsFrom([&] { return drop(kExit); })
+      .Then([&] { recorder.reset(); })
+      .Press(VK_ESCAPE);
+  dialog.Run(script);
+  EXPECT_EQ(results, (std::vector<bool>{true, false}));
+  EXPECT_EQ(dropsWhenTold, (std::vector<std::size_t>{1, 1})) << "told once the drop was handled";
 }
 
 }  // namespace

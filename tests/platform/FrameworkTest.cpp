@@ -1,16 +1,17 @@
 #include <algorithm>
 
 #include "platform/core/Accelerators.h"
+#include "platform/exceptions/CException.h"
 #include "platform/framework/CBitmapButton.h"
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/framework/CDialog.h"
-#include "platform/framework/CException.h"
 #include "platform/framework/CListBox.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/Pictures.h"
-#include "resources/StringTable.h"
+#include "platform/resources/FrameworkStrings.h"
+#include "platform/resources/ResourceRegistry.h"
 #include "tests/platform/TestApplication.h"
 
 namespace test {
@@ -426,7 +427,7 @@ TEST_F(FrameworkTest, CenterWindowCentresOverTheOwnerAndKeepsTheWindowOnTheScree
   TestApplication app;
   RecordingDialog calculator;
   HWND owner = calculator.Create();
-  HWND about = CreateDialogIndirectParam(*resources::FindDialog(502), owner, nullptr, 0);
+  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), owner, nullptr, 0);
   CWnd* box = CWnd::FromHandle(about);
   struct Row {
     const char* id;
@@ -447,7 +448,7 @@ TEST_F(FrameworkTest, CenterWindowCentresOverTheOwnerAndKeepsTheWindowOnTheScree
     GetWindowRect(about, &placed);
     EXPECT_EQ(placed, row.expected);
   }
-  HWND alone = CreateDialogIndirectParam(*resources::FindDialog(502), 0, nullptr, 0);
+  HWND alone = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), 0, nullptr, 0);
   CWnd::FromHandle(alone)->CenterWindow();
   RECT placed;
   GetWindowRect(alone, &placed);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
-#include "resources/DialogTemplate.h"
+#include "platform/resources/ResourceRegistry.h"
 
 inline void PrintTo(const RECT& rect, std::ostream* out) {
   *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
@@ -30,7 +30,7 @@ class HeadlessDesktop : public ::testing::Test {
   void TearDown() override { platform::WindowSystem::the().Reset(); }
 };
 
-// The ids of the calculator window, dialog 500.
+// The ids of the dialog shaped like the calculator window, dialog 500.
 inline constexpr int kCalculator = 500;
 inline constexpr int kExpression = 1008;
 inline constexpr int kCalculate = 1001;
@@ -41,7 +41,8 @@ inline constexpr int kGoniometric = 1007;
 inline constexpr int kResults = 1002;
 inline constexpr int kLineNumbers = 1023;
 
-inline const resources::DialogTemplate& Calculator() { return *resources::FindDialog(kCalculator); }
+// The tests' dialog shaped like the calculator window (TestResources.cpp).
+inline const resources::DialogTemplate& Calculator() { return *platform::FindDialogTemplate(kCalculator); }
 
 struct Command {
   int id;

@@ -467,6 +467,7 @@ TEST_F(MenuTest, TheSystemMenuHoldsTheWindowsCommandsAndTheAppendedItem) {
   for (const platform::OpenMenuItem& item : opened->items)
     items.push_back({item.IsSeparator() ? "-" : item.text + (item.IsGrayed() ? " (grayed)" : ""), item.id});
   EXPECT_EQ(items, (std::vector<std::pair<std::string, UINT>>{{"&Restore (grayed)", SC_RESTORE},
+                                                              {"&Move", SC_MOVE},
                                                               {"Mi&nimize", SC_MINIMIZE},
                                                               {"-", 0},
                                                               {"&Close", SC_CLOSE},
@@ -491,7 +492,8 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
       {"about-by-up-and-enter", altSpace, {{VK_UP}, {VK_RETURN}}, {SC_KEYMENU, kAbout}, -1, false},
       {"about-by-mnemonic", altSpace, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
       {"close-is-cancel", altSpace, {{'C'}}, {SC_KEYMENU, SC_CLOSE}, IDCANCEL, false},
-      {"minimize", altSpace, {{VK_DOWN}, {VK_RETURN}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
+      {"minimize", altSpace, {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
+      {"minimize-by-mnemonic", altSpace, {{'N'}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
       {"grayed-restore-is-not-chosen", altSpace, {{VK_RETURN}, {'R'}, {VK_ESCAPE}}, {SC_KEYMENU}, -1, false},
       {"from-the-frame-button", Opening::FrameButton, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
   };
@@ -522,7 +524,7 @@ TEST_F(MenuTest, OnlyATopLevelWindowWithASystemMenuHasOne) {
   AppendMenu(menu, MF_STRING, kAbout, "&About Reckoner...");
   EXPECT_EQ(GetSystemMenu(handle, TRUE), nullptr);
   EXPECT_EQ(platform::FindMenu(menu), nullptr) << "reverting drops the changed menu";
-  EXPECT_EQ(platform::FindMenu(GetSystemMenu(handle, FALSE))->items.size(), 4u);
+  EXPECT_EQ(platform::FindMenu(GetSystemMenu(handle, FALSE))->items.size(), 5u);
 
   const resources::DialogTemplate plain{WS_POPUP | WS_CAPTION, 0, 0, 40, 20, "Plain", 8, "", {}};
   HWND withoutSystemMenu = CreateDialogIndirectParam(plain, 0, nullptr, 0);

@@ -139,11 +139,27 @@ TEST_F(ModalLoopTest, TheEndOfTheInputEndsTheLoopWithMinusOneAndDestroysTheDialo
   EXPECT_EQ(dialog.Run(script), -1);
   EXPECT_FALSE(IsWindow(dialog.Handle()));
   EXPECT_TRUE(platform::WindowSystem::the().TopLevelWindows().empty());
-  // A loop started after the end of the input ends at once instead of waiting.
-  RecordingDialog again;
-  ScriptedInput nothing;
-  platform::WindowSystem::the().SetInputSource(&nothing);
+}
+
+// Input that has ended once and, if it were asked again, would close the dialog with Escape.
+class EndsOnce final : public platform::InputSource {
+ public:
+  std::optional<platform::InputEvent> NextEvent() override {
+    if (m_asked++ == 0) return std::nullopt;
+    return platform::KeyPress{VK_ESCAPE, '\x1B'};
+  }
+  int Asked() const { return m_asked; }
+
+ private:
+  int m_asked = 0;
+};
+
+TEST_F(ModalLoopTest, ALoopStartedAfterTheEndOfTheInputEndsAtOnceWithoutAskingAgain) {
+  EndsOnce input;
+  platform::WindowSystem::the().SetInputSource(&input);
   EXPECT_EQ(DialogBoxIndirectParam(Calculator(), 0, nullptr, 0), -1);
+  EXPECT_EQ(DialogBoxIndirectParam(Calculator(), 0, nullptr, 0), -1);
+  EXPECT_EQ(input.Asked(), 1);
 }
 
 BOOL EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {

@@ -1,6 +1,8 @@
 #include <fcntl.h>
 #include <locale.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +23,7 @@
 
 #include "platform/profile/Profile.h"
 #include "platform/profile/SettingsDirectory.h"
+#include "tests/platform/ChildProcess.h"
 #include "tests/platform/TestEnvironment.h"
 
 namespace {
@@ -44,6 +48,26 @@ testing::AssertionResult SameBytes(const std::string& actual, const std::string&
                                      << ", first difference at byte " << at << ": "
                                      << testing::PrintToString(actual.substr(at, 40)) << " instead of "
                                      << testing::PrintToString(expected.substr(at, 40));
+}
+
+// Every name under `root` with its kind, and the bytes of its regular files, in order: equal
+// snapshots mean that nothing was created, removed, replaced or changed.
+std::vector<std::string> Snapshot(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    std::string name = entry.path().string();
+    if (entry.is_symlink()) {
+      name += " -> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::ostringstream bytes;
+      bytes << file.rdbuf();
+      name += " = " + bytes.str();
+    }
+    names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 // A temporary home and XDG_CONFIG_HOME; the settings directory is not created until a test does.
@@ -312,6 +336,32 @@ TEST_F(ProfileTest, ARewriteKeepsTheFilesModeAndLink) {
   EXPECT_EQ(fs::status(m_root / "dotfiles" / "reckoner.ini").permissions(), fs::perms(0640));
 }
 
+TEST_F(ProfileTest, ALinkToAMissingFileStaysALinkAndTheFileItNamesIsWritten) {
+  struct Case {
+    const char* id;
+    std::string linkText;  // relative to the settings directory, or absolute
+  };
+  const Case cases[] = {
+      {"relative", "gone.ini"},
+      {"absolute", (m_root / "dotfiles" / "reckoner.ini").string()},
+      {"through-two-links", "hop.ini"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    std::error_code ignored;
+    fs::remove_all(SettingsDir(), ignored);
+    fs::remove_all(m_root / "dotfiles", ignored);
+    fs::create_directories(SettingsDir());
+    fs::create_directories(m_root / "dotfiles");
+    fs::create_symlink(c.linkText, SettingsFile());
+    fs::create_symlink("gone.ini", SettingsDir() / "hop.ini");
+
+    ASSERT_TRUE(WritePrivateProfileInt("Settings", "Output", 2, kIni));
+    EXPECT_EQ(fs::read_symlink(SettingsFile()), c.linkText);
+    EXPECT_EQ(ReadSettings(), "[Settings]\nOutput=2\n");
+  }
+}
+
 TEST_F(ProfileTest, AWriteThatCannotBeDoneReturnsFalseAndChangesNothing) {
   struct Case {
     const char* id;
@@ -334,6 +384,22 @@ TEST_F(ProfileTest, AWriteThatCannotBeDoneReturnsFalseAndChangesNothing) {
        }, "2"},
       {"settings-file-is-a-directory", [](const fs::path& file) { fs::create_directories(file / "inside"); }, "2"},
       {"line-break-in-value", plainFile, "2\n[Settings]\nOutput=3"},
+      // Links that lead nowhere a file could be: they stay as they are.
+      {"link-loop", [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         fs::create_symlink("other.ini", file);
+         fs::create_symlink(file.filename(), file.parent_path() / "other.ini");
+       }, "2"},
+      {"link-to-itself", [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         fs::create_symlink(file.filename(), file);
+       }, "2"},
+      // Looking at the file fails for a reason other than its absence.
+      {"link-through-a-file", [](const fs::path& file) {
+         fs::create_directories(file.parent_path());
+         std::ofstream(file.parent_path() / "plain") << "a file, not a directory";
+         fs::create_symlink("plain/reckoner.ini", file);
+       }, "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -342,34 +408,129 @@ TEST_F(ProfileTest, AWriteThatCannotBeDoneReturnsFalseAndChangesNothing) {
     fs::remove_all(m_root / "config", ignored);
     c.make(SettingsFile());
     fs::path probe = fs::is_directory(SettingsDir()) ? SettingsDir() : SettingsDir().parent_path();
-    std::vector<fs::path> before(fs::recursive_directory_iterator(probe), {});
-    std::string textBefore = fs::is_regular_file(SettingsFile()) ? ReadSettings() : "";
+    std::vector<std::string> before = Snapshot(probe);
 
     EXPECT_FALSE(WritePrivateProfileString("Settings", "Output", c.value, kIni));
-    EXPECT_EQ(std::vector<fs::path>(fs::recursive_directory_iterator(probe), {}), before);
-    if (fs::is_regular_file(SettingsFile())) {
-      EXPECT_EQ(ReadSettings(), textBefore);
-    }
+    EXPECT_EQ(Snapshot(probe), before);
   }
 }
 
+// A write for a child process, which answers in words.
+std::string SetOutputTo2() { return WritePrivateProfileInt("Settings", "Output", 2, kIni) ? "written" : "refused"; }
+
+// Permissions bind an ordinary user only: these run as one even under the superuser.
 TEST_F(ProfileTest, AnUnwritableDirectoryFailsTheWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any directory";
   WriteSettings("[Settings]\nOutput=1\n");
+  test::GiveToOrdinaryUser(m_root);
   fs::permissions(SettingsDir(), fs::perms(0500));
-  EXPECT_FALSE(WritePrivateProfileInt("Settings", "Output", 2, kIni));
+  EXPECT_EQ(test::AsOrdinaryUser(SetOutputTo2), "refused");
   fs::permissions(SettingsDir(), fs::perms(0700));
   EXPECT_EQ(ReadSettings(), "[Settings]\nOutput=1\n");
 }
 
 TEST_F(ProfileTest, AnUnreadableFileReadsAsDefaultsAndIsNotReplaced) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser reads any file";
   WriteSettings("[Settings]\nOutput=1\n");
+  test::GiveToOrdinaryUser(m_root);
   fs::permissions(SettingsFile(), fs::perms(0200));
-  EXPECT_EQ(GetPrivateProfileInt("Settings", "Output", 0, kIni), 0);
-  EXPECT_FALSE(WritePrivateProfileInt("Settings", "Goniometric", 2, kIni)) << "it would lose what it could not read";
+  std::string answer = test::AsOrdinaryUser([] {
+    int read = GetPrivateProfileInt("Settings", "Output", 0, kIni);
+    // Writing would lose what could not be read.
+    bool written = WritePrivateProfileInt("Settings", "Goniometric", 2, kIni);
+    return "read " + std::to_string(read) + (written ? ", written" : ", refused");
+  });
+  EXPECT_EQ(answer, "read 0, refused");
   fs::permissions(SettingsFile(), fs::perms(0600));
   EXPECT_EQ(ReadSettings(), "[Settings]\nOutput=1\n");
+}
+
+// A rewrite under the superuser, as with sudo, leaves the file to its owner; a writer that
+// cannot keep the owner does not write.
+TEST_F(ProfileTest, ARewriteKeepsTheOwnerOrFails) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can make a file that another user owns";
+  struct Case {
+    const char* id;
+    uid_t owner;
+    bool asOrdinaryUser;
+    std::string answer;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"superuser-writes-a-users-file", test::OrdinaryUid(), false, "written", "[Settings]\nOutput=2\n"},
+      {"user-writes-the-superusers-file", 0, true, "refused", "[Settings]\nOutput=1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    WriteSettings("[Settings]\nOutput=1\n");
+    // Open to everyone, so that only the owner stands in the way.
+    fs::permissions(m_root, fs::perms(0755));
+    fs::permissions(m_root / "config", fs::perms(0755));
+    fs::permissions(SettingsDir(), fs::perms(0777));
+    fs::permissions(SettingsFile(), fs::perms(0666));
+    ASSERT_EQ(::chown(SettingsFile().c_str(), c.owner, c.owner), 0);
+    EXPECT_EQ(test::InChildProcess(SetOutputTo2, c.asOrdinaryUser), c.answer);
+    struct stat status {};
+    ASSERT_EQ(::stat(SettingsFile().c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, c.owner);
+    EXPECT_EQ(status.st_gid, c.owner);
+    EXPECT_EQ(ReadSettings(), c.text);
+    EXPECT_EQ(SettingsDirEntries(), std::vector<std::string>{kIni});
+  }
+}
+
+// Faults of other writers: killed in the middle, or writing at the same time
+TEST_F(ProfileTest, KilledWritersLeaveAtMostOneTemporaryFileAndTheNextWriteRemovesIt) {
+  // A large file, so that a kill often lands in the middle of writing it.
+  std::string other = "[Other]\n";
+  for (int i = 0; i < 5000; ++i) other += "Line" + std::to_string(i) + "=" + std::string(30, 'x') + "\n";
+  WriteSettings(other + "[Settings]\nOutput=0\n");
+  const std::uintmax_t size = fs::file_size(SettingsFile());
+  std::mt19937 random(7);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE(round);
+    pid_t writer = ::fork();
+    if (writer == 0) {
+      for (int value = 1;; ++value) WritePrivateProfileInt("Settings", "Output", value, kIni);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 4000)(random));
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+
+    std::vector<std::string> entries = SettingsDirEntries();
+    ASSERT_LE(entries.size(), 2u) << "temporary files pile up";
+    for (const std::string& name : entries) EXPECT_LE(fs::file_size(SettingsDir() / name), size + 16) << name;
+    EXPECT_GE(GetPrivateProfileInt("Settings", "Output", -1, kIni), 0) << "the old file or the new one, whole";
+    EXPECT_EQ(GetPrivateProfileInt("Other", "Line4999", -1, kIni), 0);
+  }
+  ASSERT_TRUE(WritePrivateProfileInt("Settings", "Output", 1, kIni));
+  EXPECT_EQ(SettingsDirEntries(), std::vector<std::string>{kIni});
+}
+
+TEST_F(ProfileTest, WritersAtTheSameTimeLoseNothingOfEachOther) {
+  WriteSettings("[Settings]\nOutput=0\n");
+  constexpr int kWrites = 40;
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> writers;
+  for (const char* section : {"First", "Second"}) {
+    pid_t writer = ::fork();
+    if (writer == 0) {
+      char go;
+      ::close(start[1]);
+      ::read(start[0], &go, 1);
+      for (int i = 0; i < kWrites; ++i) WritePrivateProfileInt(section, ("Entry" + std::to_string(i)).c_str(), i, kIni);
+      ::_exit(0);
+    }
+    writers.push_back(writer);
+  }
+  ::close(start[0]);
+  ::close(start[1]);  // both start now
+  for (pid_t writer : writers) ::waitpid(writer, nullptr, 0);
+  for (const char* section : {"First", "Second"}) {
+    for (int i = 0; i < kWrites; ++i) {
+      EXPECT_EQ(GetPrivateProfileInt(section, ("Entry" + std::to_string(i)).c_str(), -1, kIni), i)
+          << section << " lost its entry " << i;
+    }
+  }
 }
 
 // glibc's newlocale never frees the copy it makes of LOCPATH; that leak is not ours to report.

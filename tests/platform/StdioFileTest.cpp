@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/exceptions/CException.h"
 #include "platform/files/CStdioFile.h"
-#include "platform/framework/CException.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/messagebox/MessageBox.h"
 #include "tests/platform/HeadlessDesktop.h"

@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/RunReckoner.h"
-#include "platform/app/ApplicationNames.h"
+#include "platform/executable/ApplicationNames.h"
 #include "tests/program/ProgramFixture.h"
 
 // The application object: the decimal separator it takes at start-up, where keys go, help, and the
@@ -71,7 +71,7 @@ TEST_F(ApplicationTest, F1AndTheHelpButtonOpenTheWindowsTopicAndClosingTheWindow
   EXPECT_EQ(topicsBeforeAbout, (std::vector<DWORD>{131572, 131572}));
   EXPECT_EQ(viewer.topics.size(), 2u);
   EXPECT_EQ(viewer.closed, 1);
-  EXPECT_EQ(shown, std::vector<ShownBox>{});
+  EXPECT_EQ(shown, std::vector<ShownMessage>{});
 }
 
 TEST_F(ApplicationTest, WithoutAHelpFileTheFrameworkSaysSo) {
@@ -81,7 +81,7 @@ TEST_F(ApplicationTest, WithoutAHelpFileTheFrameworkSaysSo) {
   Answer();
   script.Click(IDCANCEL);
   Run();
-  EXPECT_EQ(shown, (std::vector<ShownBox>{{"Failed to launch help.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Failed to launch help.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
 }
 
 // Routing of keys
@@ -115,6 +115,22 @@ TEST_F(ApplicationTest, TheProgramRunsFromItsEntryToExitCodeZeroAndLeavesItsSett
   EXPECT_NE(settings.find("Goniometric=2"), std::string::npos) << settings;
   EXPECT_NE(settings.find("XPosition="), std::string::npos) << settings;
   EXPECT_NE(settings.find("YPosition="), std::string::npos) << settings;
+}
+
+TEST_F(ApplicationTest, TheFrontEndsClipboardBringsTheDesktopsTextToAPasteAndHearsEveryCopy) {
+  std::vector<std::string> heard;
+  std::vector<std::string> lines;
+  FrontEndServices services;
+  services.input = &script;
+  services.clipboardProvider = [] { return std::optional<std::string>("6*7\nnot this line"); };
+  services.clipboardListener = [&](const std::string& text) { heard.push_back(text); };
+  script.Press('V', Modifiers::Control).Press(VK_RETURN).Then([&] { lines = Lines(); });
+  script.RightClick(IDC_RESULTS).Press('R').Click(IDCANCEL);
+  char name[] = "reckoner";
+  char* argv[] = {name, nullptr};
+  EXPECT_EQ(RunReckoner(1, argv, services), 0);
+  EXPECT_EQ(lines, std::vector<std::string>{"6*7 = 42"});
+  EXPECT_EQ(heard, std::vector<std::string>{"42\r\n"});
 }
 
 }  // namespace

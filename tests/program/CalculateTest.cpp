@@ -99,7 +99,7 @@ TEST_F(CalculateTest, ATextTooLongIsRefusedAndNothingChanges) {
     left = Expression();
   });
   Run();
-  EXPECT_EQ(shown, (std::vector<ShownBox>{{"Please enter no more than 255 characters.", "reckoner",
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Please enter no more than 255 characters.", "reckoner",
                                            MB_OK | MB_ICONEXCLAMATION}}));
   EXPECT_EQ(lines, std::vector<std::string>{"1+1 = 2"});
   EXPECT_EQ(history, std::vector<std::string>{"1+1"});
@@ -168,7 +168,7 @@ TEST_F(CalculateTest, AFullListTakesNoLineChangesNothingAndSaysSoOnce) {
     left = Expression();
   });
   Run();
-  EXPECT_EQ(shown, (std::vector<ShownBox>{{"The results list is full. Empty it to calculate more.", "Reckoner",
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"The results list is full. Empty it to calculate more.", "Reckoner",
                                            MB_OK | MB_ICONEXCLAMATION}}));
   EXPECT_EQ(lines, (std::vector<std::string>{"1 = 1", "2 = 2"}));
   EXPECT_EQ(positions, (std::vector<int>{4, 4}));

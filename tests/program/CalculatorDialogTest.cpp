@@ -145,7 +145,7 @@ TEST_F(CalculatorDialogTest, OnlyACloseRequestAfterEscapeAsksAndOnlyAClosedWindo
     row.steps(*this, script);
     Run();
     std::vector<std::string> questions;
-    for (const ShownBox& box : shown) {
+    for (const ShownMessage& box : shown) {
       questions.push_back(box.text);
       EXPECT_EQ(box.caption, "Reckoner");
       EXPECT_EQ(box.type, MB_OKCANCEL | MB_ICONQUESTION);

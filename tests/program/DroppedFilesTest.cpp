@@ -66,8 +66,8 @@ TEST_F(DroppedFilesTest, SeveralFilesGoInDropOrderAndOneThatCannotBeOpenedIsRepo
   script.Then([&] { lines = Lines(); });
   Run();
   EXPECT_EQ(lines, (std::vector<std::string>{"2 = 2", "1 = 1"}));
-  ShownBox cannotOpen{"Could not open file", "reckoner", MB_OK | MB_ICONSTOP};
-  EXPECT_EQ(shown, (std::vector<ShownBox>{cannotOpen, cannotOpen}));
+  ShownMessage cannotOpen{"Could not open file", "reckoner", MB_OK | MB_ICONSTOP};
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{cannotOpen, cannotOpen}));
 }
 
 TEST_F(DroppedFilesTest, ALongPathIsTakenWhole) {
@@ -89,7 +89,7 @@ TEST_F(DroppedFilesTest, AReadErrorEndsTheDropWithTheFrameworksMessageAndKeepsWh
   script.Then([&] { lines = Lines(); });
   Run();
   EXPECT_EQ(lines, std::vector<std::string>{"1 = 1"});
-  EXPECT_EQ(shown, (std::vector<ShownBox>{{"Internal application error.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Internal application error.", "reckoner", MB_OK | MB_ICONEXCLAMATION}}));
 }
 
 TEST_F(DroppedFilesTest, AFullListStopsTheDropAtTheFirstLineThatDoesNotFitWithOneMessage) {

@@ -90,5 +90,20 @@ TEST_F(ExpressionBoxTest, KeysInAnotherControlAreNotTheBoxs) {
   EXPECT_EQ(goniometric, 0);
 }
 
+TEST_F(ExpressionBoxTest, TheFieldsEditingKeysWorkBesideTheBoxsOwn) {
+  std::vector<std::string> texts;
+  auto note = [&] { texts.push_back(Expression()); };
+  script.Type("12+3").Press(VK_BACK, Modifiers::Control).Then(note);
+  script.Press('Z', Modifiers::Control).Then(note);
+  script.Press(VK_BACK, Modifiers::Alt).Then(note);
+  script.Press(VK_HOME).Press(VK_END, Modifiers::Shift).Press('X', Modifiers::Control).Then(note);
+  script.Press('V', Modifiers::Control).Press('V', Modifiers::Control).Then(note);
+  std::optional<std::string> clipboard;
+  script.Then([&] { clipboard = ClipboardText(); });
+  Run();
+  EXPECT_EQ(texts, (std::vector<std::string>{"12+", "12+3", "12+", "", "12+12+"}));
+  EXPECT_EQ(clipboard, "12+");
+}
+
 }  // namespace
 }  // namespace test

@@ -9,13 +9,14 @@
 #include "app/ReckonerApp.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/help/WinHelp.h"
 #include "platform/messagebox/MessageBox.h"
+#include "tests/platform/TestApplication.h"
 #include "tests/platform/TestEnvironment.h"
 #include "window/ReckonerDlg.h"
 
@@ -23,18 +24,6 @@ namespace test {
 
 using platform::Modifiers;
 using platform::ScriptedInput;
-
-// What a message box showed, and how it was answered.
-struct ShownBox {
-  std::string text;
-  std::string caption;
-  UINT type;
-  friend bool operator==(const ShownBox&, const ShownBox&) = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const ShownBox& box) {
-  return out << "{\"" << box.text << "\", \"" << box.caption << "\", " << box.type << "}";
-}
 
 // The program as it runs for a user, from theApp through the framework's start-up to its end, on
 // a headless screen. The executable lies in a temporary directory, and the settings live in a
@@ -134,20 +123,12 @@ class ProgramTest : public ::testing::Test {
 
  public:
   // A step that answers the message box on top, if one is shown, with `key`, and notes it.
-  ScriptedInput& Answer(UINT key = VK_RETURN) {
-    return script.EventsFrom([this, key]() -> std::vector<platform::InputEvent> {
-      HWND box = GetActiveWindow();
-      const platform::MessageBoxState* state = platform::FindMessageBox(box);
-      if (!state) return {};
-      shown.push_back({Text(state->text), Text(box), state->type});
-      return {platform::KeyPress{key, platform::CharacterForKey(key, Modifiers::None)}, platform::KeyRelease{key}};
-    });
-  }
+  ScriptedInput& Answer(UINT key = VK_RETURN) { return AnswerMessageBox(script, shown, key); }
 
   TemporaryDirectory m_root;
   ScopedEnvironment m_environment;
   ScriptedInput script;
-  std::vector<ShownBox> shown;
+  std::vector<ShownMessage> shown;
 };
 
 }  // namespace test

@@ -82,7 +82,7 @@ TEST_F(ResultsMenuTest, ACopyThatFailsSaysWhereChangesNothingElseAndLeavesNoBloc
       lines = Lines();
     });
     Run();
-    EXPECT_EQ(shown, (std::vector<ShownBox>{{row.message, "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+    EXPECT_EQ(shown, (std::vector<ShownMessage>{{row.message, "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
     EXPECT_EQ(blocksAfter, blocksBefore);
     EXPECT_TRUE(closed);
     EXPECT_EQ(lines, std::vector<std::string>{"1+1 = 2"});

@@ -20,7 +20,9 @@ const char* const kUsage =
     "  --help, --version\n"
     "\n"
     "Exit status: 0 when every text gave a result or a comment, 1 when any gave an error or was\n"
-    "too long, 2 for a usage error or a file that could not be opened.\n";
+    "too long, 2 for a usage error, a file that could not be opened or read, or a write error:\n"
+    "output that cannot be written stops the tool with \"reckoner-calc: write error: \" and the\n"
+    "reason on standard error.\n";
 
 namespace {
 

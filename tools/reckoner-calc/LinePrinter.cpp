@@ -1,12 +1,16 @@
 #include "tools/reckoner-calc/LinePrinter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <editline/readline.h>
+#include <string>
 #include <unistd.h>
 
 #include "inputbox/DroppedFileReader.h"
-#include "platform/framework/CException.h"
+#include "platform/exceptions/CException.h"
 #include "resources/StringTable.h"
 #include "window/CalculationLine.h"
 
@@ -19,18 +23,11 @@ std::string TooLongMessage() {
   return message;
 }
 
+const char* FileName(const char* path) { return std::string_view(path) == "-" ? "standard input" : path; }
+
 }  // namespace
 
-LinePrinter::LinePrinter(const CommandLine& options) : m_options(options) {
-  // Lines are written in blocks and flushed before every wait for input, so a pipe gets each
-  // answer in time without a system call per line. The buffer outlives every write to stdout.
-  static char outputBuffer[1 << 16];
-  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-}
-
-LinePrinter::~LinePrinter() { Flush(); }
-
-void LinePrinter::Flush() { std::fflush(stdout); }
+LinePrinter::LinePrinter(const CommandLine& options, StandardOutput& output) : m_options(options), m_output(output) {}
 
 void LinePrinter::RaiseExitStatus(int status) { m_nExitStatus = std::max(m_nExitStatus, status); }
 
@@ -40,7 +37,7 @@ void LinePrinter::Calculate(std::string_view text) {
     case CalculationLine::Kind::Nothing:
       return;
     case CalculationLine::Kind::TooLong:
-      Flush();
+      if (!m_output.Flush()) return;
       std::fprintf(stderr, "%s\n", TooLongMessage().c_str());
       RaiseExitStatus(1);
       return;
@@ -51,8 +48,8 @@ void LinePrinter::Calculate(std::string_view text) {
     case CalculationLine::Kind::Result:
       break;
   }
-  std::fwrite(line.line.data(), 1, line.line.size(), stdout);
-  std::fputc('\n', stdout);
+  line.line += '\n';
+  m_output.Write(line.line);
 }
 
 void LinePrinter::CalculateFile(const char* path) {
@@ -60,28 +57,30 @@ void LinePrinter::CalculateFile(const char* path) {
   CStdioFile standardInput(STDIN_FILENO);
   CStdioFile namedFile;
   if (!isStandardInput && !namedFile.Open(path, CStdioFile::modeRead | CStdioFile::typeText)) {
-    Flush();
-    std::fprintf(stderr, "%s: %s\n", resources::FindString(145), path);
+    int reason = errno;
+    if (!m_output.Flush()) return;
+    std::fprintf(stderr, "%s: %s: %s\n", resources::FindString(145), path, std::strerror(reason));
     RaiseExitStatus(2);
     return;
   }
   CStdioFile& file = isStandardInput ? standardInput : namedFile;
-  // Whatever is calculated shows before the program waits for more input.
-  file.SetBeforeRead([this] { Flush(); });
+  // Whatever is calculated shows before the program waits for more input; once it cannot be
+  // shown, there is no use in reading on.
+  file.SetBeforeRead([this] { return m_output.Flush(); });
   DroppedFileReader reader(file);
   std::string text;
   try {
-    while (reader.NextText(text)) Calculate(text);
-  } catch (const CFileException&) {
-    Flush();
-    std::fprintf(stderr, "%s %s\n", resources::FindString(resources::IDS_INTERNAL_ERROR), path);
+    while (!m_output.Failed() && reader.NextText(text)) Calculate(text);
+  } catch (const CFileException& error) {
+    if (!m_output.Flush()) return;
+    std::fprintf(stderr, "%s Reading %s failed: %s\n", resources::FindString(resources::IDS_INTERNAL_ERROR),
+                 FileName(path), std::strerror(error.m_lOsError));
     RaiseExitStatus(2);
   }
 }
 
 void LinePrinter::CalculateInteractively() {
-  for (;;) {
-    Flush();
+  while (m_output.Flush()) {
     char* typed = readline("> ");
     if (typed == nullptr) break;
     std::string_view text = typed;
@@ -89,5 +88,4 @@ void LinePrinter::CalculateInteractively() {
     Calculate(text);
     std::free(typed);
   }
-  Flush();
 }

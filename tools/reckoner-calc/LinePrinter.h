@@ -2,18 +2,17 @@
 
 // Calculates typed texts as the calculator window does and prints each results-list line,
 // keeping the exit status: 0 all results or comments, 1 an error line or a refused text,
-// 2 a file that could not be read.
-#include <cstdio>
+// 2 a file that could not be opened or read. Once the output has failed, nothing more is read.
 #include <string_view>
 
 #include "tools/reckoner-calc/CommandLine.h"
+#include "tools/reckoner-calc/StandardOutput.h"
 
 class LinePrinter {
  public:
-  explicit LinePrinter(const CommandLine& options);
+  LinePrinter(const CommandLine& options, StandardOutput& output);
   LinePrinter(const LinePrinter&) = delete;
   LinePrinter& operator=(const LinePrinter&) = delete;
-  ~LinePrinter();
 
   void Calculate(std::string_view text);
   // Every line of a file, "-" being standard input.
@@ -21,12 +20,12 @@ class LinePrinter {
   // Lines typed at a prompt, with line editing and history.
   void CalculateInteractively();
 
-  void Flush();
   int ExitStatus() const { return m_nExitStatus; }
 
  private:
   void RaiseExitStatus(int status);
 
   const CommandLine& m_options;
+  StandardOutput& m_output;
   int m_nExitStatus = 0;
 };

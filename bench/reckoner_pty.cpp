@@ -1,0 +1,144 @@
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
+// whole frame, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
+// character to the screen's update, with the bytes the update takes.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The frame's last corner: once it has come, the first frame is whole.
+constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
+
+class PtyProcess {
+ public:
+  explicit PtyProcess(std::vector<std::string> command) {
+    winsize size{24, 80, 0, 0};
+    m_pid = forkpty(&m_master, nullptr, nullptr, &size);
+    if (m_pid == 0) {
+      setenv("TERM", "xterm-256color", 1);
+      setenv("LC_ALL", "C.UTF-8", 1);
+      setenv("XDG_CONFIG_HOME", SettingsDirectory().c_str(), 1);
+      std::vector<char*> arguments;
+      for (std::string& argument : command) arguments.push_back(argument.data());
+      arguments.push_back(nullptr);
+      execv(arguments[0], arguments.data());
+      _exit(127);
+    }
+  }
+  ~PtyProcess() {
+    if (m_pid > 0) {
+      kill(m_pid, SIGTERM);
+      Drain(std::chrono::milliseconds(200));
+      waitpid(m_pid, nullptr, 0);
+    }
+    if (m_master >= 0) close(m_master);
+  }
+
+  // Reads until `marker` has come, or for at most `limit`; the bytes read.
+  std::size_t ReadUntil(std::string_view marker, std::chrono::milliseconds limit) {
+    std::string seen;
+    auto end = Clock::now() + limit;
+    while (seen.find(marker) == std::string::npos && Clock::now() < end) {
+      if (!ReadSome(seen, 50)) break;
+    }
+    return seen.size();
+  }
+  // Reads until nothing has come for `quiet`; the bytes read.
+  std::size_t Drain(std::chrono::milliseconds quiet) {
+    std::string seen;
+    while (ReadSome(seen, static_cast<int>(quiet.count()))) {
+    }
+    return seen.size();
+  }
+  void Write(std::string_view bytes) { [[maybe_unused]] ssize_t written = write(m_master, bytes.data(), bytes.size()); }
+  int Wait() {
+    Drain(std::chrono::milliseconds(0));
+    int status = 0;
+    waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    return status;
+  }
+
+  static const std::string& SettingsDirectory() {
+    static const std::string directory = [] {
+      std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-bench-XXXXXX").string();
+      return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
+    }();
+    return directory;
+  }
+
+ private:
+  bool ReadSome(std::string& seen, int timeoutMilliseconds) {
+    pollfd ready{m_master, POLLIN, 0};
+    if (poll(&ready, 1, timeoutMilliseconds) <= 0) return false;
+    char buffer[4096];
+    ssize_t count = read(m_master, buffer, sizeof buffer);
+    if (count <= 0) return false;
+    seen.append(buffer, static_cast<std::size_t>(count));
+    return true;
+  }
+
+  int m_master = -1;
+  pid_t m_pid = -1;
+};
+
+void StartToFirstFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
+    if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
+void CalculatorCommandLine(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProcess calculator({RECKONER_CALC, "1+1"});
+    calculator.Wait();
+  }
+}
+
+void TypedCharacterToUpdate(benchmark::State& state) {
+  PtyProcess program({RECKONER_PROGRAM, "--terminal"});
+  program.ReadUntil(kFrameEnd, std::chrono::seconds(5));
+  program.Drain(std::chrono::milliseconds(100));
+  std::size_t bytes = 0;
+  int typed = 0;
+  for (auto _ : state) {
+    char digit = static_cast<char>('1' + typed % 9);
+    program.Write(std::string_view(&digit, 1));
+    bytes += program.ReadUntil(std::string_view(&digit, 1), std::chrono::seconds(1));
+    state.PauseTiming();
+    bytes += program.Drain(std::chrono::milliseconds(2));
+    // Kept short, so that every update is the same: no scrolling of the field.
+    if (++typed == 20) {
+      program.Write(std::string(20, '\x7F'));
+      program.Drain(std::chrono::milliseconds(50));
+      typed = 0;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["bytes_per_key"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
+}
+
+BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+
+}  // namespace

@@ -1,0 +1,68 @@
+#include "frontends/reckoner/CommandLine.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace reckoner {
+
+const char* const kUsage =
+    "Usage: reckoner [--terminal | --desktop] [--help] [--version]\n"
+    "The Reckoner calculator window.\n"
+    "  --terminal  draw the window in this terminal\n"
+    "  --desktop   open it as a desktop window\n"
+    "  --help      show this help and end\n"
+    "  --version   show the version and end\n"
+    "Without a choice the window opens on the desktop when there is a display, else in the terminal.\n";
+
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
+  CommandLine commandLine;
+  bool chosen = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      commandLine.showHelp = true;
+    } else if (argument == "--version") {
+      commandLine.showVersion = true;
+    } else if (argument == "--terminal" || argument == "--desktop") {
+      FrontEndChoice choice = argument == "--terminal" ? FrontEndChoice::Terminal : FrontEndChoice::Desktop;
+      if (chosen && choice != commandLine.frontEnd) {
+        error = "--terminal and --desktop exclude each other";
+        return std::nullopt;
+      }
+      commandLine.frontEnd = choice;
+      chosen = true;
+    } else if (argument.starts_with("-")) {
+      error = "unknown option " + std::string(argument) + " (see reckoner --help)";
+      return std::nullopt;
+    } else {
+      error = "unexpected argument " + std::string(argument) + " (see reckoner --help)";
+      return std::nullopt;
+    }
+  }
+  return commandLine;
+}
+
+std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopBuilt,
+                                       std::string& error) {
+  switch (choice) {
+    case FrontEndChoice::Terminal:
+      return FrontEnd::Terminal;
+    case FrontEndChoice::Desktop:
+      if (desktopBuilt) return FrontEnd::Desktop;
+      error = "this build has no desktop window; use --terminal";
+      return std::nullopt;
+    case FrontEndChoice::Automatic:
+      break;
+  }
+  return displayPresent && desktopBuilt ? FrontEnd::Desktop : FrontEnd::Terminal;
+}
+
+bool DisplayPresent() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* value = std::getenv(name);
+    if (value && *value) return true;
+  }
+  return false;
+}
+
+}  // namespace reckoner

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace reckoner {
+
+enum class FrontEndChoice { Automatic, Terminal, Desktop };
+
+struct CommandLine {
+  FrontEndChoice frontEnd = FrontEndChoice::Automatic;
+  bool showHelp = false;
+  bool showVersion = false;
+};
+
+// The parsed command line, or nothing after putting the one-line reason in `error`.
+std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
+
+enum class FrontEnd { Terminal, Desktop };
+
+// Without a choice the desktop window opens where there is a display and this build has it.
+// Nothing, with the reason in `error`, for a desktop window that this build does not have.
+std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopBuilt,
+                                       std::string& error);
+
+// Whether DISPLAY or WAYLAND_DISPLAY names a display.
+bool DisplayPresent();
+
+extern const char* const kUsage;
+
+}  // namespace reckoner

@@ -1,0 +1,80 @@
+#include "frontends/reckoner/TerminalProgram.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/RunReckoner.h"
+#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/clipboard/Osc52.h"
+#include "frontends/terminal/help/HelpWindow.h"
+#include "frontends/terminal/screen/ScreenWriter.h"
+#include "frontends/terminal/session/TerminalSession.h"
+#include "frontends/terminal/text/DisplayText.h"
+#include "platform/core/WindowSystem.h"
+
+namespace reckoner {
+namespace {
+
+// The help viewer that WinHelp opens: the front end's help window.
+class TerminalHelpViewer final : public HelpViewer {
+ public:
+  TerminalHelpViewer(terminal::HelpWindow& window, terminal::TerminalInput& input) : m_window(window), m_input(input) {}
+  bool ShowTopic(HWND, const std::string&, const HelpTopic& topic) override {
+    m_window.Open(topic.title, topic.text);
+    m_input.Invalidate();
+    return true;
+  }
+  void Close() override {
+    m_window.Close();
+    m_input.Invalidate();
+  }
+
+ private:
+  terminal::HelpWindow& m_window;
+  terminal::TerminalInput& m_input;
+};
+
+}  // namespace
+
+int RunInTerminal(const char* programPath) {
+  terminal::TerminalSession session;
+  terminal::ScreenWriter writer;
+  if (!writer.IsOpen()) {
+    session.Restore();
+    const char* type = std::getenv("TERM");
+    std::fprintf(stderr, "reckoner: cannot draw on a terminal of type %s\n", type && *type ? type : "(none)");
+    return 2;
+  }
+  session.ScreenTaken(true);
+  writer.Send(terminal::TerminalSession::kEnterModes);
+  session.ModesEntered();
+
+  terminal::TerminalTextMeasurer measurer(writer.GetCharset());
+  terminal::HelpWindow help(writer.GetCharset());
+  terminal::TerminalInput input(session, writer, help, {.backspaceSendsControlH = writer.BackspaceSendsControlH()});
+  TerminalHelpViewer viewer(help, input);
+
+  FrontEndServices services;
+  services.input = &input;
+  services.metrics = terminal::TerminalMetrics(writer.Size());
+  services.measurer = &measurer;
+  services.helpViewer = &viewer;
+  services.clipboardListener = [&writer](const std::string& text) {
+    if (!text.empty()) writer.Send(terminal::ClipboardSequence(text));
+  };
+
+  // A long drop shows its list growing.
+  platform::WindowSystem& windows = platform::WindowSystem::the();
+  windows.SetWorkingHook([&input] { input.DrawDuringWork(); }, terminal::TerminalInput::kLongWorkFrame);
+  char* arguments[] = {const_cast<char*>(programPath), nullptr};
+  int code = RunReckoner(1, arguments, services);
+  windows.SetWorkingHook(nullptr, {});
+
+  session.LeaveModes();
+  writer.Close();
+  session.ScreenTaken(false);
+  session.Restore();
+  return code;
+}
+
+}  // namespace reckoner

@@ -1,0 +1,40 @@
+// reckoner: the calculator window, in the terminal or on the desktop.
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <string>
+
+#include "frontends/reckoner/CommandLine.h"
+#include "frontends/reckoner/TerminalProgram.h"
+
+int main(int argc, char** argv) {
+  // The terminal's characters and their widths; numbers keep the "C" locale's form.
+  std::setlocale(LC_CTYPE, "");
+  std::string error;
+  std::optional<reckoner::CommandLine> commandLine = reckoner::ParseCommandLine(argc, argv, error);
+  if (!commandLine) {
+    std::fprintf(stderr, "reckoner: %s\n", error.c_str());
+    return 2;
+  }
+  if (commandLine->showHelp) {
+    std::fputs(reckoner::kUsage, stdout);
+    return 0;
+  }
+  if (commandLine->showVersion) {
+    std::printf("reckoner %s\n", RECKONER_VERSION);
+    return 0;
+  }
+  // This build has the terminal front end only.
+  std::optional<reckoner::FrontEnd> frontEnd =
+      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(), false, error);
+  if (!frontEnd) {
+    std::fprintf(stderr, "reckoner: %s\n", error.c_str());
+    return 2;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
+    return 2;
+  }
+  return reckoner::RunInTerminal(argv[0]);
+}

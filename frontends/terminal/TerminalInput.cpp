@@ -1,0 +1,195 @@
+#include "frontends/terminal/TerminalInput.h"
+
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "frontends/terminal/input/DroppedPaths.h"
+#include "frontends/terminal/render/ScreenRenderer.h"
+#include "platform/core/Messages.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/core/WindowSystem.h"
+#include "platform/text/LineWrapper.h"
+
+namespace terminal {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A second click makes a double click within this time, in the same row and at most a column
+// away.
+constexpr auto kDoubleClickTime = 500ms;
+constexpr SIZE kDoubleClickArea{2, 0};
+// After SIGTERM or SIGHUP: close requests until the program has ended, at most this many (a
+// question may stand in the way of the first).
+constexpr int kMostCloseRequests = 8;
+
+SIZE TerminalSize(SIZE fallback) {
+  winsize size{};
+  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return fallback;
+  return {size.ws_col, size.ws_row};
+}
+
+// Instead of a window cut off, the size it needs, wrapped to the terminal's width.
+void DrawTooSmall(CellGrid& grid, SIZE needed) {
+  std::string message = "Reckoner needs a terminal of " + std::to_string(needed.cx) + " x " +
+                        std::to_string(needed.cy) + " cells; this one has " + std::to_string(grid.Width()) + " x " +
+                        std::to_string(grid.Height()) + ".";
+  auto measure = [&grid](std::string_view text) { return DisplayWidth(text, grid.GetCharset()); };
+  int row = 0;
+  for (const platform::TextLine& line : platform::WrapLines(message, grid.Width(), measure))
+    grid.Text({0, row++}, std::string_view(message).substr(line.start, line.length), Tone::Desktop, grid.Bounds());
+}
+
+}  // namespace
+
+platform::DeviceMetrics TerminalMetrics(SIZE screen) {
+  platform::DeviceMetrics metrics;
+  metrics.screen = screen;
+  metrics.bitmapPixelsPerUnit = {5, 8};
+  return metrics;
+}
+
+TerminalInput::TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help,
+                             InputDecoder::Options options)
+    : m_session(session),
+      m_writer(writer),
+      m_help(help),
+      m_decoder(options),
+      m_clicks(kDoubleClickTime, kDoubleClickArea),
+      m_screen(writer.Size()) {}
+
+std::optional<platform::InputEvent> TerminalInput::NextEvent() {
+  while (m_events.empty()) {
+    if (m_closeRequests >= 0) {
+      if (m_closeRequests++ == kMostCloseRequests) return std::nullopt;
+      m_help.Close();
+      return platform::FrameCommand{SC_CLOSE};
+    }
+    if (m_resized) {
+      // The model has taken the new screen; windows it left partly outside come back whole.
+      m_resized = false;
+      for (const platform::WindowMove& move : MovesOntoScreen(m_screen)) Pass(move);
+      continue;
+    }
+    Draw();
+    Wait();
+  }
+  platform::InputEvent event = m_events.front();
+  m_events.pop_front();
+  return event;
+}
+
+void TerminalInput::Draw() {
+  if (m_terminalGone) return;
+  std::uint64_t changes = platform::WindowSystem::the().ChangeCount();
+  if (!m_dirty && changes == m_drawnChanges) return;
+  CellGrid grid(m_screen.cx, m_screen.cy, m_writer.GetCharset());
+  SIZE needed = NeededScreen();
+  if (needed.cx > m_screen.cx || needed.cy > m_screen.cy) {
+    DrawTooSmall(grid, needed);
+  } else if (m_help.IsActive()) {
+    DrawScreen(grid);
+    m_help.Draw(grid);
+    grid.cursor.reset();
+  } else {
+    m_help.Draw(grid);
+    DrawScreen(grid);
+  }
+  m_writer.Write(grid);
+  m_drawnChanges = changes;
+  m_dirty = false;
+}
+
+void TerminalInput::Wait() {
+  pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {m_session.Descriptor(), POLLIN, 0}};
+  std::optional<int> limit = m_decoder.WaitLimit();
+  auto start = Clock::now();
+  int ready = ::poll(watched, m_terminalGone ? 0 : 2, limit.value_or(-1));
+  if (ready < 0 && errno != EINTR) m_terminalGone = true;
+  if (limit) {
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
+    if (!(watched[0].revents & POLLIN)) m_decoder.Timeout(static_cast<int>(waited));
+  }
+  if (watched[1].revents & POLLIN) {
+    TerminalSession::Notices notices = m_session.TakeNotices();
+    if (notices.resized) Resized();
+    if (notices.closeRequested && m_closeRequests < 0) m_closeRequests = 0;
+  }
+  if (watched[0].revents & (POLLIN | POLLHUP | POLLERR)) ReadTerminal();
+  while (std::optional<DecodedInput> input = m_decoder.Next()) Take(*input);
+  if (m_terminalGone && m_closeRequests < 0) m_closeRequests = 0;
+}
+
+void TerminalInput::ReadTerminal() {
+  char buffer[4096];
+  ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+  if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+  if (count <= 0) {
+    // The terminal has gone: the program closes as if asked to.
+    m_terminalGone = true;
+    return;
+  }
+  m_decoder.Add(std::string_view(buffer, static_cast<std::size_t>(count)));
+}
+
+void TerminalInput::Take(const DecodedInput& input) {
+  if (const auto* paste = std::get_if<PastedText>(&input)) {
+    Paste(paste->text);
+    return;
+  }
+  platform::InputEvent event = std::get<platform::InputEvent>(input);
+  if (auto* press = std::get_if<platform::MousePress>(&event)) *press = m_clicks.Count(*press, Clock::now());
+  bool helpWasActive = m_help.IsActive();
+  if (m_help.Handle(event, m_screen)) {
+    m_dirty = true;
+    return;
+  }
+  if (helpWasActive != m_help.IsActive()) m_dirty = true;
+  if (const auto* press = std::get_if<platform::MousePress>(&event)) {
+    if (m_help.IsOpen() && !m_help.IsActive() && PtInRect(m_help.Frame(m_screen), press->point) &&
+        !ProgramWindowAt(press->point)) {
+      m_help.Activate();
+      m_dirty = true;
+      return;
+    }
+  }
+  Pass(event);
+}
+
+void TerminalInput::Pass(const platform::InputEvent& event) { m_events.push_back(event); }
+
+// Paths of existing files drop those files; other text is typed where the focus takes text,
+// line breaks pressing Enter.
+void TerminalInput::Paste(const std::string& text) {
+  if (std::optional<std::vector<std::string>> paths = DroppedPaths(text)) {
+    if (std::optional<POINT> point = DropPoint()) Pass(platform::FileDrop{std::move(*paths), *point, {}});
+    return;
+  }
+  if (m_help.IsActive() || !FocusTakesText()) return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char character = text[i];
+    if (character == '\r' || character == '\n') {
+      if (character == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      Pass(platform::KeyPress{VK_RETURN, '\r'});
+      Pass(platform::KeyRelease{VK_RETURN});
+    } else {
+      Pass(platform::CharacterInput{character});
+    }
+  }
+}
+
+void TerminalInput::Resized() {
+  SIZE size = TerminalSize(m_screen);
+  if (size == m_screen) return;
+  m_screen = size;
+  m_writer.Resize(size);
+  m_dirty = true;
+  Pass(platform::ScreenChange{TerminalMetrics(size), nullptr});
+  m_resized = true;
+}
+
+}  // namespace terminal

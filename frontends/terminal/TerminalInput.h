@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "frontends/terminal/help/HelpWindow.h"
+#include "frontends/terminal/input/ClickCounter.h"
+#include "frontends/terminal/input/InputDecoder.h"
+#include "frontends/terminal/screen/ScreenWriter.h"
+#include "frontends/terminal/session/TerminalSession.h"
+#include "platform/core/InputSource.h"
+
+namespace terminal {
+
+// The device the terminal is to the window system: a screen of its cells, where a cell is 4 x 8
+// dialog units and shows 5 x 8 pixels of a picture, so that the About box's picture stays clear
+// of its text.
+platform::DeviceMetrics TerminalMetrics(SIZE screen);
+
+// The input source of the terminal front end. Each time the program asks for input it draws what
+// changed, then waits for the terminal: keys, mouse, pastes, resizes, and the signals that ask it
+// to close. The help window takes the input meant for it.
+class TerminalInput final : public platform::InputSource {
+ public:
+  TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
+
+  std::optional<platform::InputEvent> NextEvent() override;
+  // During long work without input (the window system's working hook, every kLongWorkFrame):
+  // the screen as it is now.
+  void DrawDuringWork() { Draw(); }
+  // The next frame is drawn even if the model did not change.
+  void Invalidate() { m_dirty = true; }
+
+  static constexpr std::chrono::milliseconds kLongWorkFrame{80};
+
+ private:
+  void Draw();
+  void Wait();
+  void ReadTerminal();
+  void Take(const DecodedInput& input);
+  void Pass(const platform::InputEvent& event);
+  void Paste(const std::string& text);
+  void Resized();
+
+  TerminalSession& m_session;
+  ScreenWriter& m_writer;
+  HelpWindow& m_help;
+  InputDecoder m_decoder;
+  ClickCounter m_clicks;
+  std::deque<platform::InputEvent> m_events;
+  SIZE m_screen;
+  bool m_dirty = true;
+  bool m_resized = false;
+  std::uint64_t m_drawnChanges = 0;
+  // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
+  int m_closeRequests = -1;
+  bool m_terminalGone = false;
+};
+
+}  // namespace terminal

@@ -1,0 +1,120 @@
+#include "frontends/terminal/session/TerminalSession.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+
+namespace terminal {
+namespace {
+
+// What the signal handlers may touch: plain values and descriptors, set up before they are
+// installed.
+struct SessionState {
+  termios saved{};
+  bool hasSaved = false;
+  int pipe[2] = {-1, -1};
+  std::atomic<bool> modesEntered = false;
+  std::atomic<bool> screenTaken = false;
+  std::atomic<bool> restored = true;
+  std::atomic<bool> resized = false;
+  std::atomic<bool> closeRequested = false;
+};
+SessionState g_state;
+
+constexpr int kNoticeSignals[] = {SIGWINCH, SIGTERM, SIGHUP, SIGINT};
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
+struct sigaction g_previous[64];
+
+void WriteRaw(std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+    if (written <= 0) return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+// Only async-signal-safe calls: the handlers use it too.
+void RestoreTerminal() {
+  if (g_state.restored.exchange(true)) return;
+  if (g_state.modesEntered.exchange(false)) WriteRaw(TerminalSession::kLeaveModes);
+  // The normal screen, the cursor shown, the attributes reset: what ncurses would have done.
+  if (g_state.screenTaken.exchange(false)) WriteRaw("\x1B[0m\x1B[?25h\x1B[?1049l");
+  if (g_state.hasSaved) ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_state.saved);
+}
+
+void OnNotice(int signal) {
+  int savedErrno = errno;
+  if (signal == SIGWINCH)
+    g_state.resized = true;
+  else
+    g_state.closeRequested = true;
+  char byte = 1;
+  [[maybe_unused]] ssize_t ignored = ::write(g_state.pipe[1], &byte, 1);
+  errno = savedErrno;
+}
+
+void OnFatal(int signal) {
+  RestoreTerminal();
+  ::sigaction(signal, &g_previous[signal], nullptr);
+  ::raise(signal);
+}
+
+void RestoreAtExit() { RestoreTerminal(); }
+
+}  // namespace
+
+TerminalSession::TerminalSession() {
+  g_state.hasSaved = ::tcgetattr(STDIN_FILENO, &g_state.saved) == 0;
+  if (g_state.pipe[0] < 0 && ::pipe2(g_state.pipe, O_NONBLOCK | O_CLOEXEC) != 0) g_state.pipe[0] = g_state.pipe[1] = -1;
+  g_state.restored = false;
+  g_state.modesEntered = false;
+  static bool registered = false;
+  if (!registered) {
+    std::atexit(RestoreAtExit);
+    registered = true;
+  }
+
+  struct sigaction notice {};
+  notice.sa_handler = OnNotice;
+  sigemptyset(&notice.sa_mask);
+  notice.sa_flags = SA_RESTART;
+  for (int signal : kNoticeSignals) ::sigaction(signal, &notice, &g_previous[signal]);
+
+  struct sigaction fatal {};
+  fatal.sa_handler = OnFatal;
+  sigemptyset(&fatal.sa_mask);
+  for (int signal : kFatalSignals) ::sigaction(signal, &fatal, &g_previous[signal]);
+  ::signal(SIGPIPE, SIG_IGN);
+}
+
+TerminalSession::~TerminalSession() {
+  Restore();
+  for (int signal : kNoticeSignals) ::sigaction(signal, &g_previous[signal], nullptr);
+  for (int signal : kFatalSignals) ::sigaction(signal, &g_previous[signal], nullptr);
+}
+
+int TerminalSession::Descriptor() const { return g_state.pipe[0]; }
+
+TerminalSession::Notices TerminalSession::TakeNotices() {
+  char buffer[64];
+  while (::read(g_state.pipe[0], buffer, sizeof buffer) > 0) {
+  }
+  return {g_state.resized.exchange(false), g_state.closeRequested.exchange(false)};
+}
+
+void TerminalSession::ModesEntered() { g_state.modesEntered = true; }
+
+void TerminalSession::LeaveModes() {
+  if (g_state.modesEntered.exchange(false)) WriteRaw(kLeaveModes);
+}
+
+void TerminalSession::ScreenTaken(bool taken) { g_state.screenTaken = taken; }
+
+void TerminalSession::Restore() { RestoreTerminal(); }
+
+}  // namespace terminal

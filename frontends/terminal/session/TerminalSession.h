@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+namespace terminal {
+
+// The terminal while the program has it. The session asks the terminal for the input forms the
+// decoder reads (the mouse, bracketed paste, focus reports, modifyOtherKeys, the kitty keyboard
+// protocol) and gives the terminal back as it found it on every way out: a normal end, exit(),
+// a signal that ends the program, a crash. SIGWINCH, SIGTERM, SIGHUP and SIGINT (which the
+// keyboard does not send in raw mode: only kill does) become notices that the input loop reads
+// from Descriptor().
+class TerminalSession {
+ public:
+  // The modes the program asks for, and what undoes them.
+  static constexpr std::string_view kEnterModes =
+      "\x1B[?1000h\x1B[?1002h\x1B[?1006h"  // mouse buttons and drags, in SGR form
+      "\x1B[?2004h"                        // bracketed paste
+      "\x1B[?1004h"                        // focus in and out
+      "\x1B[>4;2m"                         // xterm's modifyOtherKeys
+      "\x1B[>31u";                         // the kitty keyboard protocol: every key, its events and text
+  static constexpr std::string_view kLeaveModes =
+      "\x1B[<u\x1B[>4m\x1B[?1004l\x1B[?2004l\x1B[?1006l\x1B[?1002l\x1B[?1000l";
+
+  struct Notices {
+    bool resized = false;
+    bool closeRequested = false;  // SIGTERM, SIGHUP or SIGINT
+  };
+
+  // Saves the terminal's settings and takes the signals. One session at a time.
+  TerminalSession();
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  // Readable once a signal has come.
+  int Descriptor() const;
+  Notices TakeNotices();
+
+  // From here on, leaving restores the input modes too.
+  void ModesEntered();
+  // Undoes them now, while the program's screen is still up: the kitty protocol keeps one set of
+  // modes for each screen.
+  void LeaveModes();
+  // Whether ncurses holds the terminal, so that a crash has to leave its screen.
+  void ScreenTaken(bool taken);
+  // Gives the terminal back now; later calls do nothing.
+  void Restore();
+};
+
+}  // namespace terminal

@@ -1,0 +1,139 @@
+#include "frontends/terminal/text/DisplayText.h"
+
+#include <langinfo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cwchar>
+#include <optional>
+
+namespace terminal {
+namespace {
+
+constexpr const char* kUnicodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
+constexpr const char* kAsciiReplacement = "?";
+
+struct Decoded {
+  char32_t codePoint;
+  std::size_t length;
+};
+
+// The well-formed UTF-8 character at the start of `bytes`; nothing for a byte that begins none.
+std::optional<Decoded> DecodeUtf8(std::string_view bytes) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  unsigned char lead = byte(0);
+  std::size_t length;
+  char32_t codePoint;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (lead < 0x80) return Decoded{lead, 1};
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return std::nullopt;
+  }
+  if (bytes.size() < length) return std::nullopt;
+  for (std::size_t i = 1; i < length; ++i) {
+    unsigned char next = byte(i);
+    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return std::nullopt;
+    codePoint = (codePoint << 6) | (next & 0x3F);
+  }
+  return Decoded{codePoint, length};
+}
+
+// Characters that format or reorder text without showing anything: shown, they could hide or
+// rearrange what stands around them.
+bool IsInvisibleFormatting(char32_t c) {
+  return c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F || c == 0x180E ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x206F) ||
+         c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || (c >= 0xE0000 && c <= 0xE007F);
+}
+
+// A control byte is shown as its picture from the Control Pictures block (U+2400 to U+2421).
+std::string ControlPicture(unsigned char byte) {
+  char32_t picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;
+  return {static_cast<char>(0xE0 | (picture >> 12)), static_cast<char>(0x80 | ((picture >> 6) & 0x3F)),
+          static_cast<char>(0x80 | (picture & 0x3F))};
+}
+
+bool IsPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+}
+
+}  // namespace
+
+Charset LocaleCharset() {
+  const char* codeset = nl_langinfo(CODESET);
+  return codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0) ? Charset::Utf8
+                                                                                              : Charset::Ascii;
+}
+
+std::vector<Glyph> ShapeText(std::string_view text, Charset charset) {
+  std::vector<Glyph> glyphs;
+  glyphs.reserve(text.size());
+  const char* replacement = charset == Charset::Utf8 ? kUnicodeReplacement : kAsciiReplacement;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    auto byte = static_cast<unsigned char>(text[at]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      glyphs.push_back({std::string(1, text[at]), 1, false, at, at + 1});
+      ++at;
+      continue;
+    }
+    if (byte < 0x20 || byte == 0x7F) {
+      glyphs.push_back({charset == Charset::Utf8 ? ControlPicture(byte) : kAsciiReplacement, 1, true, at, at + 1});
+      ++at;
+      continue;
+    }
+    std::optional<Decoded> decoded = DecodeUtf8(text.substr(at));
+    if (!decoded) {
+      glyphs.push_back({replacement, 1, true, at, at + 1});
+      ++at;
+      continue;
+    }
+    std::size_t end = at + decoded->length;
+    int width = charset == Charset::Utf8 && !IsInvisibleFormatting(decoded->codePoint)
+                    ? ::wcwidth(static_cast<wchar_t>(decoded->codePoint))
+                    : -1;
+    if (width == 0 && !glyphs.empty() && !glyphs.back().replacement) {
+      // A combining mark joins the character before it.
+      glyphs.back().text.append(text.substr(at, decoded->length));
+      glyphs.back().end = end;
+    } else if (width <= 0) {
+      glyphs.push_back({replacement, 1, true, at, end});
+    } else {
+      glyphs.push_back({std::string(text.substr(at, decoded->length)), width, false, at, end});
+    }
+    at = end;
+  }
+  return glyphs;
+}
+
+int DisplayWidth(std::string_view text, Charset charset) {
+  if (IsPlainAscii(text)) return static_cast<int>(text.size());
+  int width = 0;
+  for (const Glyph& glyph : ShapeText(text, charset)) width += glyph.width;
+  return width;
+}
+
+int ColumnOfIndex(const std::vector<Glyph>& glyphs, std::size_t index) {
+  int column = 0;
+  for (const Glyph& glyph : glyphs) {
+    if (index < glyph.end) return column;
+    column += glyph.width;
+  }
+  return column;
+}
+
+}  // namespace terminal

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/controls/ItemList.h"
+#include "platform/core/Types.h"
+
+namespace platform {
+
+// The item messages that a list box and a combo box's list answer alike, written once. Their
+// errors have the same values for both kinds: CB_ERR and LB_ERR, CB_ERRSPACE and LB_ERRSPACE.
+inline constexpr LRESULT kItemError = -1;
+inline constexpr LRESULT kItemNoRoom = -2;
+
+// ADDSTRING (`append`) or INSERTSTRING at `index`, -1 for the end: the new item's index, or an
+// error for an index beyond the end or a full list. `text` is a const char*, null for "".
+LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text);
+// GETTEXT into a buffer of GETTEXTLEN + 1 bytes: the length copied.
+LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer);
+// GETTEXTLEN.
+LRESULT ItemTextLength(const ItemList& items, int index);
+
+}  // namespace platform

@@ -1,0 +1,246 @@
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "platform/gdi/Pictures.h"
+#include "platform/menus/Menu.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/messagebox/MessageBox.h"
+#include "tests/platform/HeadlessDesktop.h"
+
+namespace test {
+namespace {
+
+using platform::Change;
+using platform::ChangeEvent;
+using platform::WindowSystem;
+
+// Records every change announced during a test.
+class ChangeTest : public HeadlessDesktop {
+ protected:
+  void SetUp() override {
+    HeadlessDesktop::SetUp();
+    m_listener = WindowSystem::the().AddChangeListener([this](const ChangeEvent& event) { m_events.push_back(event); });
+  }
+  void TearDown() override {
+    WindowSystem::the().RemoveChangeListener(m_listener);
+    HeadlessDesktop::TearDown();
+  }
+
+  bool Announced(Change change, HWND window) const {
+    return std::any_of(m_events.begin(), m_events.end(),
+                       [&](const ChangeEvent& event) { return event.change == change && event.window == window; });
+  }
+
+  std::vector<ChangeEvent> m_events;
+
+ private:
+  int m_listener = -1;
+};
+
+// Every window painted, so that an invalidation shows.
+void PaintEverything(HWND window) {
+  UpdateWindow(window);
+  for (HWND child = GetWindow(window, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT)) UpdateWindow(child);
+}
+
+LPARAM Text(const char* text) { return reinterpret_cast<LPARAM>(text); }
+
+// Each change that a window shows marks it for repainting, counts, and is announced
+TEST_F(ChangeTest, EveryShownStateChangeInvalidatesCountsAndIsAnnounced) {
+  struct Row {
+    const char* id;
+    int control;  // 0: the dialog itself
+    std::function<void(HWND dialog, HWND control)> prepare;
+    std::function<void(HWND dialog, HWND control)> act;
+    Change change;
+    HWND repainted = 0;  // another window that must repaint, besides the control
+  };
+  auto nothing = [](HWND, HWND) {};
+  auto threeItems = [](HWND, HWND control) {
+    UINT add = platform::WindowSystem::the().Find(control)->Kind() == platform::WindowKind::ListBox ? LB_ADDSTRING
+                                                                                                      : CB_ADDSTRING;
+    AddItems(control, add, {"a", "b", "c"});
+  };
+  auto manyLines = [](HWND, HWND control) {
+    for (int line = 0; line < 40; ++line) SendMessage(control, LB_ADDSTRING, 0, Text("line"));
+  };
+  const Row rows[] = {
+      {"edit-text-set", kExpression, nothing, [](HWND, HWND c) { SetWindowText(c, "12"); }, Change::TextChanged},
+      {"edit-text-typed", kExpression, nothing, [](HWND, HWND c) { SendMessage(c, WM_CHAR, 'x'); }, Change::TextChanged},
+      {"edit-selection", kExpression, [](HWND, HWND c) { SetWindowText(c, "1234"); },
+       [](HWND, HWND c) { SendMessage(c, CB_SETEDITSEL, 0, MAKELONG(1, 3)); }, Change::SelectionMoved},
+      {"edit-caret", kExpression, [](HWND, HWND c) { SetWindowText(c, "1234"); },
+       [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_END); }, Change::CaretMoved},
+      {"edit-clear", kExpression,
+       [](HWND, HWND c) {
+         SetWindowText(c, "1234");
+         SendMessage(c, CB_SETEDITSEL, 0, MAKELONG(0, 2));
+       },
+       [](HWND, HWND c) { SendMessage(c, WM_CLEAR); }, Change::TextChanged},
+      {"combo-item-added", kExpression, nothing, [](HWND, HWND c) { SendMessage(c, CB_ADDSTRING, 0, Text("1+1")); },
+       Change::ItemsAdded},
+      {"combo-item-removed", kExpression, threeItems, [](HWND, HWND c) { SendMessage(c, CB_DELETESTRING, 1); },
+       Change::ItemsRemoved},
+      {"combo-emptied", kExpression, threeItems, [](HWND, HWND c) { SendMessage(c, CB_RESETCONTENT); },
+       Change::ItemsRemoved},
+      {"combo-dropped", kOutput, nothing, [](HWND, HWND c) { SendMessage(c, CB_SHOWDROPDOWN, TRUE); },
+       Change::StateChanged},
+      {"drop-down-list-value", kOutput, threeItems, [](HWND, HWND c) { SendMessage(c, CB_SETCURSEL, 2); },
+       Change::ValueChanged},
+      {"drop-down-list-value-by-key", kOutput,
+       [=](HWND d, HWND c) {
+         threeItems(d, c);
+         SendMessage(c, CB_SETCURSEL, 0);
+       },
+       [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_DOWN); }, Change::ValueChanged},
+      {"drop-down-list-emptied-value", kOutput,
+       [=](HWND d, HWND c) {
+         threeItems(d, c);
+         SendMessage(c, CB_SETCURSEL, 1);
+       },
+       [](HWND, HWND c) { SendMessage(c, CB_SETCURSEL, static_cast<WPARAM>(-1)); }, Change::ValueChanged},
+      {"list-line-added", kResults, nothing, [](HWND, HWND c) { SendMessage(c, LB_ADDSTRING, 0, Text("1 = 1")); },
+       Change::ItemsAdded},
+      {"list-line-removed", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_DELETESTRING, 0); },
+       Change::ItemsRemoved},
+      {"list-emptied", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_RESETCONTENT); },
+       Change::ItemsRemoved},
+      {"list-selected", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETSEL, TRUE, 1); },
+       Change::ItemsSelected},
+      {"list-range-selected", kResults, threeItems,
+       [](HWND, HWND c) { SendMessage(c, LB_SELITEMRANGE, TRUE, MAKELONG(0, 2)); }, Change::ItemsSelected},
+      {"list-caret", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETCARETINDEX, 2); },
+       Change::CaretMoved},
+      {"list-scrolled", kResults, manyLines, [](HWND, HWND c) { SendMessage(c, LB_SETTOPINDEX, 20); },
+       Change::Scrolled},
+      {"list-extent", kResults, nothing, [](HWND, HWND c) { SendMessage(c, LB_SETHORIZONTALEXTENT, 500); },
+       Change::Scrolled},
+      {"list-line-by-key", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_DOWN); },
+       Change::ItemsSelected},
+      {"button-pressed", kCalculate, nothing, [](HWND, HWND c) { SendMessage(c, BM_SETSTATE, TRUE); },
+       Change::StateChanged},
+      {"button-made-default-without-repaint-asked", kExit, nothing,
+       [](HWND, HWND c) { SendMessage(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE); }, Change::StateChanged},
+      {"default-moves-with-the-focus", kExit, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::StateChanged},
+      {"button-disabled", kHelp, nothing, [](HWND, HWND c) { EnableWindow(c, FALSE); }, Change::StateChanged},
+      {"label-text", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+       [](HWND, HWND c) { SetWindowText(c, "9"); }, Change::TextChanged},
+      {"static-icon", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+       [](HWND, HWND c) { SendMessage(c, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(201))); },
+       Change::ValueChanged},
+      {"window-shown", kLineNumbers, nothing, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); }, Change::WindowShown},
+      {"window-hidden-shows-what-it-covered", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+       [](HWND, HWND c) { ShowWindow(c, SW_HIDE); }, Change::WindowHidden},
+      {"window-moved", kHelp, nothing, [](HWND, HWND c) { MoveWindow(c, 1, 1, 5, 1, TRUE); }, Change::WindowMoved},
+      {"focus", kResults, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::FocusMoved},
+      {"caption", 0, nothing, [](HWND d, HWND) { SetWindowText(d, "Other"); }, Change::TextChanged},
+      {"minimized", 0, nothing, [](HWND d, HWND) { ShowWindow(d, SW_MINIMIZE); }, Change::StateChanged},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    WindowSystem::the().Reset();
+    RecordingDialog calculator;
+    HWND dialog = calculator.Create();
+    HWND control = row.control == 0 ? dialog : calculator.Item(row.control);
+    row.prepare(dialog, control);
+    PaintEverything(dialog);
+    m_events.clear();
+    std::uint64_t count = WindowSystem::the().ChangeCount();
+    row.act(dialog, control);
+    bool shown = IsWindowVisible(control) != FALSE;
+    EXPECT_TRUE(WindowSystem::the().IsInvalid(shown ? control : GetParent(control)));
+    EXPECT_GT(WindowSystem::the().ChangeCount(), count);
+    EXPECT_TRUE(Announced(row.change, control)) << "no change " << static_cast<int>(row.change);
+  }
+}
+
+TEST_F(ChangeTest, NothingIsAnnouncedWhenNothingChanges) {
+  RecordingDialog calculator;
+  HWND dialog = calculator.Create();
+  AddItems(calculator.Item(kResults), LB_ADDSTRING, {"a", "b"});
+  SendMessage(calculator.Item(kResults), LB_SETCARETINDEX, 1);
+  PaintEverything(dialog);
+  m_events.clear();
+  std::uint64_t count = WindowSystem::the().ChangeCount();
+  SendMessage(calculator.Item(kResults), LB_SETCARETINDEX, 1);
+  SendMessage(calculator.Item(kResults), LB_SETTOPINDEX, 0);
+  SendMessage(calculator.Item(kExit), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  SendMessage(calculator.Item(kExpression), CB_GETCOUNT);
+  char buffer[8];
+  GetWindowText(calculator.Item(kExpression), buffer, sizeof buffer);
+  EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+  EXPECT_EQ(WindowSystem::the().ChangeCount(), count);
+}
+
+// Windows come, go and take turns being active
+TEST_F(ChangeTest, TheLifeOfWindowsIsAnnouncedInOrder) {
+  RecordingDialog calculator;
+  HWND dialog = calculator.Create();
+  auto created = std::count_if(m_events.begin(), m_events.end(),
+                               [](const ChangeEvent& event) { return event.change == Change::WindowCreated; });
+  EXPECT_EQ(created, 1 + static_cast<long>(Calculator().controls.size()));
+  EXPECT_EQ(m_events.front(), (ChangeEvent{Change::WindowCreated, dialog}));
+  EXPECT_TRUE(Announced(Change::WindowShown, dialog));
+  EXPECT_TRUE(Announced(Change::WindowActivated, dialog));
+  EXPECT_TRUE(Announced(Change::FocusMoved, calculator.Item(kExpression)));
+  m_events.clear();
+  HWND box = calculator.Item(kExpression);
+  DestroyWindow(dialog);
+  EXPECT_TRUE(Announced(Change::WindowDestroyed, dialog));
+  EXPECT_TRUE(Announced(Change::WindowDestroyed, box));
+  EXPECT_TRUE(Announced(Change::FocusMoved, 0));
+  EXPECT_TRUE(Announced(Change::WindowActivated, 0));
+}
+
+// Menus and message boxes are announced to their owner and repaint it
+TEST_F(ChangeTest, AnOpenMenuAnnouncesItsOpeningHighlightsAndClosing) {
+  RecordingDialog calculator;
+  HWND dialog = calculator.Create();
+  HMENU menu = platform::CreateMenuObject({{MF_STRING, 1, "&One", nullptr}, {MF_STRING, 2, "&Two", nullptr}});
+  std::vector<bool> ownerInvalid;
+  ScriptedInput script;
+  script.Then([&] { ownerInvalid.push_back(WindowSystem::the().IsInvalid(dialog)); })
+      .Then([&] { PaintEverything(dialog); })
+      .Press(VK_DOWN)
+      .Then([&] { ownerInvalid.push_back(WindowSystem::the().IsInvalid(dialog)); })
+      .Press(VK_ESCAPE);
+  WindowSystem::the().SetInputSource(&script);
+  PaintEverything(dialog);
+  m_events.clear();
+  TrackPopupMenu(menu, 0, 2, 2, 0, dialog, nullptr);
+  std::vector<ChangeEvent> menuEvents;
+  std::copy_if(m_events.begin(), m_events.end(), std::back_inserter(menuEvents), [](const ChangeEvent& event) {
+    return event.change == Change::MenuOpened || event.change == Change::MenuHighlighted ||
+           event.change == Change::MenuClosed;
+  });
+  EXPECT_EQ(menuEvents, (std::vector<ChangeEvent>{{Change::MenuOpened, dialog},
+                                                   {Change::MenuHighlighted, dialog, 0, 0},
+                                                   {Change::MenuClosed, dialog}}));
+  // Painting happens between the steps of a script, so each step saw the owner repainted.
+  EXPECT_EQ(ownerInvalid, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(WindowSystem::the().IsInvalid(dialog));
+  DestroyMenu(menu);
+}
+
+TEST_F(ChangeTest, AMessageBoxIsAnnouncedOnceItIsShown) {
+  RecordingDialog calculator;
+  calculator.Create();
+  HWND shownBox = 0;
+  bool visibleWhenAnnounced = false;
+  int listener = WindowSystem::the().AddChangeListener([&](const ChangeEvent& event) {
+    if (event.change != Change::MessageBoxShown) return;
+    shownBox = event.window;
+    visibleWhenAnnounced = IsWindowVisible(event.window) && platform::FindMessageBox(event.window) != nullptr;
+  });
+  ScriptedInput script;
+  script.Press(VK_RETURN);
+  WindowSystem::the().SetInputSource(&script);
+  EXPECT_EQ(MessageBox(calculator.Handle(), "Text", "Caption", MB_OK), IDOK);
+  WindowSystem::the().RemoveChangeListener(listener);
+  EXPECT_NE(shownBox, 0u);
+  EXPECT_TRUE(visibleWhenAnnounced);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/resources/ResourceRegistry.h"
+
+namespace test {
+
+// The resources that the layer's tests run on, registered before any test runs.
+platform::ResourceLookups TestResourceLookups();
+
+}  // namespace test

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/text/Label.h"
+#include "platform/text/LineWrapper.h"
+#include "platform/text/Utf8.h"
+
+namespace test {
+namespace {
+
+using platform::Label;
+
+TEST(LabelTest, TheFirstMarkMakesTheMnemonicAndNoMarkIsShown) {
+  struct Row {
+    const char* id;
+    const char* marked;
+    std::string text;
+    std::size_t mnemonic;
+    std::optional<char> key;
+  };
+  const Row rows[] = {
+      {"plain", "Calculate", "Calculate", Label::kNoMnemonic, std::nullopt},
+      {"first-letter", "&Output:", "Output:", 0, 'o'},
+      {"inner-capital", "Mi&nimize", "Minimize", 2, 'n'},
+      {"upper-case-matches-as-lower", "E&Xit", "EXit", 1, 'x'},
+      {"double-ampersand-is-shown", "Save && &quit", "Save & quit", 7, 'q'},
+      {"only-double", "A&&B", "A&B", Label::kNoMnemonic, std::nullopt},
+      {"second-mark-is-dropped", "&One &Two", "One Two", 0, 'o'},
+      {"trailing-ampersand-is-shown", "End&", "End&", Label::kNoMnemonic, std::nullopt},
+      {"empty", "", "", Label::kNoMnemonic, std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    Label label = platform::ParseLabel(row.marked);
+    EXPECT_EQ(label.text, row.text);
+    EXPECT_EQ(label.mnemonic, row.mnemonic);
+    EXPECT_EQ(platform::MnemonicOf(row.marked), row.key);
+  }
+}
+
+TEST(Utf8Test, WellFormedSequencesAreOneCharacterAndEveryOtherByteIsAReplacement) {
+  struct Row {
+    const char* id;
+    std::string text;
+    std::vector<std::pair<std::size_t, char32_t>> characters;  // length and code point of each
+  };
+  const Row rows[] = {
+      {"ascii", "a1", {{1, 'a'}, {1, '1'}}},
+      {"two-bytes", "\xC3\xA9", {{2, 0xE9}}},
+      {"three-bytes", "\xE2\x82\xAC", {{3, 0x20AC}}},
+      {"four-bytes", "\xF0\x9F\x98\x80", {{4, 0x1F600}}},
+      {"lone-continuation", "\x80z", {{1, 0xFFFD}, {1, 'z'}}},
+      {"cut-short-at-the-end", "\xE2\x82", {{1, 0xFFFD}, {1, 0xFFFD}}},
+      {"cut-short-by-ascii", "\xC3z", {{1, 0xFFFD}, {1, 'z'}}},
+      {"overlong", "\xC0\xAF", {{1, 0xFFFD}, {1, 0xFFFD}}},
+      {"surrogate", "\xED\xA0\x80", {{1, 0xFFFD}, {1, 0xFFFD}, {1, 0xFFFD}}},
+      {"beyond-unicode", "\xF4\x90\x80\x80", {{1, 0xFFFD}, {1, 0xFFFD}, {1, 0xFFFD}, {1, 0xFFFD}}},
+      {"invalid-lead", "\xFF", {{1, 0xFFFD}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::vector<std::pair<std::size_t, char32_t>> characters;
+    for (std::size_t offset = 0; offset < row.text.size();) {
+      platform::ShownCharacter character = platform::CharacterAt(row.text, offset);
+      EXPECT_EQ(character.offset, offset);
+      characters.push_back({character.length, character.codePoint});
+      offset += character.length;
+    }
+    EXPECT_EQ(characters, row.characters);
+  }
+  EXPECT_EQ(platform::CharacterAt("ab", 2).length, 0u);
+}
+
+// One column per character, or per byte where the text is not UTF-8.
+int Columns(std::string_view text) {
+  int columns = 0;
+  for (std::size_t offset = 0; offset < text.size(); offset += platform::CharacterAt(text, offset).length) ++columns;
+  return columns;
+}
+
+TEST(LineWrapperTest, BreaksAtLineEndsAndBetweenWordsAndInsideWordsTooLongForALine) {
+  struct Row {
+    const char* id;
+    std::string text;
+    int width;
+    std::vector<std::string> lines;
+  };
+  const Row rows[] = {
+      {"fits", "one two", 7, {"one two"}},
+      {"empty", "", 5, {""}},
+      {"between-words", "one two three", 8, {"one two", "three"}},
+      {"the-space-at-the-break-is-dropped", "one two", 3, {"one", "two"}},
+      {"spaces-at-a-break-all-go", "one    two", 5, {"one", "two"}},
+      {"line-ends", "a\nb\n", 5, {"a", "b", ""}},
+      {"line-end-inside-a-long-line", "aaa bbb\nc", 4, {"aaa", "bbb", "c"}},
+      {"long-word-by-characters", "abcdefgh", 3, {"abc", "def", "gh"}},
+      {"long-word-after-a-short-one", "a bcdefg", 3, {"a", "bcd", "efg"}},
+      {"characters-stay-whole", "\xC3\xA9\xC3\xA9\xC3\xA9", 2, {"\xC3\xA9\xC3\xA9", "\xC3\xA9"}},
+      {"no-width-no-wrap", "one two", 0, {"one two"}},
+      {"narrower-than-a-character", "ab", 0, {"ab"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::vector<std::string> lines;
+    for (const platform::TextLine& line : platform::WrapLines(row.text, row.width, Columns))
+      lines.push_back(row.text.substr(line.start, line.length));
+    EXPECT_EQ(lines, row.lines);
+  }
+}
+
+}  // namespace
+}  // namespace test

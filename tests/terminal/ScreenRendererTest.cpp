@@ -1,0 +1,230 @@
+#include "frontends/terminal/render/ScreenRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/text/DisplayText.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/messagebox/MessageBox.h"
+#include "resources/ProgramResources.h"
+#include "tests/platform/HeadlessDesktop.h"
+
+namespace test {
+namespace {
+
+using terminal::Cell;
+using terminal::CellGrid;
+using terminal::Charset;
+using terminal::Tone;
+
+// The program's windows on a terminal of 80 x 24 cells, drawn as the terminal front end draws them.
+class ScreenRendererTest : public HeadlessDesktop {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr);
+    platform::RegisterResources(resources::ProgramResources());
+    platform::WindowSystem::the().Reset(terminal::TerminalMetrics({80, 24}), &m_measurer);
+  }
+  void TearDown() override {
+    HeadlessDesktop::TearDown();
+    std::setlocale(LC_CTYPE, "C");
+  }
+
+  static CellGrid Draw(Charset charset = Charset::Utf8) {
+    CellGrid grid(80, 24, charset);
+    terminal::DrawScreen(grid);
+    return grid;
+  }
+
+  terminal::TerminalTextMeasurer m_measurer{Charset::Utf8};
+};
+
+void Centre(HWND window) {
+  RECT rect;
+  GetWindowRect(window, &rect);
+  MoveWindow(window, (80 - RectWidth(rect)) / 2, (24 - RectHeight(rect)) / 2, RectWidth(rect), RectHeight(rect), TRUE);
+}
+
+// The cell where `text` begins on the screen.
+std::optional<POINT> Find(const CellGrid& grid, std::string_view text) {
+  for (int y = 0; y < grid.Height(); ++y) {
+    std::string row;
+    std::vector<int> columns;
+    for (int x = 0; x < grid.Width(); ++x) {
+      columns.insert(columns.end(), grid.At(x, y).text.size(), x);
+      row += grid.At(x, y).text;
+    }
+    if (std::size_t at = row.find(text); at != std::string::npos) return POINT{columns[at], y};
+  }
+  return std::nullopt;
+}
+
+bool HasSymbol(const CellGrid& grid, std::string_view text) {
+  for (int y = 0; y < grid.Height(); ++y) {
+    for (int x = 0; x < grid.Width(); ++x) {
+      if (grid.At(x, y).tone == Tone::Symbol && grid.At(x, y).text == text) return true;
+    }
+  }
+  return false;
+}
+
+Tone ToneAt(const CellGrid& grid, std::string_view text) {
+  std::optional<POINT> at = Find(grid, text);
+  return at ? grid.At(at->x, at->y).tone : Tone::Desktop;
+}
+
+constexpr const char* kCalculatorWindow = R"(
+
+     ╔═══════════════════════════════════════════════════════════════════╗
+     ║[▬]                          Reckoner                           [▼]║
+     ║  Results:                                           Output:       ║
+     ║  1+1 = 2                                          ▲ Normal     ▼  ║
+     ║  2+1 = 3                                          █               ║
+     ║  3+1 = 4                                          ░               ║
+     ║  4+1 = 5                                          ░               ║
+     ║  5+1 = 6                                          ░ Goniometric:  ║
+     ║  6+1 = 7                                          ░ Degrees    ▼  ║
+     ║  7+1 = 8                                          ░               ║
+     ║  8+1 = 9                                          ░               ║
+     ║  9+1 = 10                                         ▼               ║
+     ║  Calculation:                                                     ║
+     ║  2*SIN(30)                                                     ▼  ║
+     ║                                                                   ║
+     ║                                                                   ║
+     ║    [  Calculate   ]     [     Exit     ]     [     Help      ]    ║
+     ║                                                                   ║
+     ╚═══════════════════════════════════════════════════════════════════╝
+
+
+
+)";
+
+// The calculator's window as the program fills it, with ten results and an expression typed.
+class CalculatorWindow : public ScreenRendererTest {
+ protected:
+  void SetUp() override {
+    ScreenRendererTest::SetUp();
+    Centre(m_dialog.Create());
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 10; ++i) lines.push_back(std::to_string(i) + "+1 = " + std::to_string(i + 1));
+    AddItems(Item(kResults), LB_ADDSTRING, lines);
+    AddItems(Item(kOutput), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec.", "Binary"});
+    AddItems(Item(kGoniometric), CB_ADDSTRING, {"Degrees", "Radials", "Gradients"});
+    SendMessage(Item(kOutput), CB_SETCURSEL, 0, 0);
+    SendMessage(Item(kGoniometric), CB_SETCURSEL, 0, 0);
+    SetWindowText(Item(kExpression), "2*SIN(30)");
+  }
+  HWND Item(int id) const { return m_dialog.Item(id); }
+
+  RecordingDialog m_dialog;
+};
+
+TEST_F(CalculatorWindow, FitsEightyByTwentyFourWithEightLinesOfResults) {
+  EXPECT_EQ(Draw().Rows(), kCalculatorWindow);
+}
+
+TEST_F(CalculatorWindow, FramesAreAsciiOutsideUtf8) {
+  CellGrid grid = Draw(Charset::Ascii);
+  EXPECT_TRUE(Find(grid, "+=====")) << grid.Rows();
+  EXPECT_TRUE(Find(grid, "|[-]")) << grid.Rows();
+  EXPECT_TRUE(Find(grid, "Normal     v")) << grid.Rows();
+}
+
+// Which control has the focus, which button is the default, what is selected and where the caret
+// stands, each told apart in the cells.
+TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
+  CellGrid start = Draw();
+  EXPECT_EQ(start.At(Find(start, "Results:")->x, Find(start, "Results:")->y).marks, terminal::kUnderline);
+  EXPECT_TRUE(start.At(Find(start, "Calculate")->x, Find(start, "Calculate")->y).marks & terminal::kBold);
+  EXPECT_FALSE(start.At(Find(start, "Exit")->x, Find(start, "Exit")->y).marks & terminal::kBold);
+  EXPECT_EQ(ToneAt(start, "Exit"), Tone::Face);
+
+  // The focus in the expression box: its selection highlighted, the caret the terminal's cursor.
+  SetFocus(Item(kExpression));
+  SendMessage(Item(kExpression), CB_SETEDITSEL, 0, MAKELONG(2, 5));
+  CellGrid editing = Draw();
+  POINT text = *Find(editing, "2*SIN(30)");
+  EXPECT_EQ(editing.At(text.x + 1, text.y).tone, Tone::Field);
+  EXPECT_EQ(editing.At(text.x + 2, text.y).tone, Tone::Selected);
+  EXPECT_EQ(editing.At(text.x + 4, text.y).tone, Tone::Selected);
+  EXPECT_EQ(editing.At(text.x + 5, text.y).tone, Tone::Field);
+  EXPECT_EQ(editing.cursor, (POINT{text.x + 5, text.y}));
+
+  // The focus on Exit: it becomes the default and shows its label highlighted.
+  SetFocus(Item(kExit));
+  CellGrid onExit = Draw();
+  EXPECT_EQ(ToneAt(onExit, "Exit"), Tone::Selected);
+  EXPECT_TRUE(onExit.At(Find(onExit, "Exit")->x, Find(onExit, "Exit")->y).marks & terminal::kBold);
+  EXPECT_FALSE(onExit.At(Find(onExit, "Calculate")->x, Find(onExit, "Calculate")->y).marks & terminal::kBold);
+  EXPECT_EQ(onExit.cursor, std::nullopt);
+
+  // The focus in the list: the selected lines highlighted, the caret line underlined.
+  SetFocus(Item(kResults));
+  SendMessage(Item(kResults), LB_SETSEL, TRUE, 2);
+  SendMessage(Item(kResults), LB_SETSEL, TRUE, 4);
+  SendMessage(Item(kResults), LB_SETCARETINDEX, 3, 0);
+  CellGrid listing = Draw();
+  EXPECT_EQ(ToneAt(listing, "3+1 = 4"), Tone::Selected);
+  EXPECT_EQ(ToneAt(listing, "4+1 = 5"), Tone::Field);
+  EXPECT_EQ(ToneAt(listing, "5+1 = 6"), Tone::Selected);
+  EXPECT_TRUE(listing.At(Find(listing, "4+1 = 5")->x, Find(listing, "4+1 = 5")->y).marks & terminal::kUnderline);
+}
+
+// Text from the user never reaches the terminal as it is: an Escape and other control bytes show
+// as their pictures, in the cell where they stand.
+TEST_F(CalculatorWindow, ShowsUnsafeTextAsReplacements) {
+  SendMessage(Item(kResults), LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("\x1b[2J\x07" "1 = 1"));
+  SetWindowText(Item(kExpression), "\xc2\x9b" "31m\xff");
+  CellGrid grid = Draw();
+  EXPECT_TRUE(Find(grid, "\u241b[2J\u24071 = 1")) << grid.Rows();
+  EXPECT_TRUE(Find(grid, "\ufffd" "31m\ufffd")) << grid.Rows();
+  for (int y = 0; y < grid.Height(); ++y) {
+    for (int x = 0; x < grid.Width(); ++x) {
+      for (char byte : grid.At(x, y).text) ASSERT_GE(static_cast<unsigned char>(byte), 0x20) << x << "," << y;
+    }
+  }
+}
+
+// A dropped list covers the windows below the box.
+TEST_F(CalculatorWindow, DrawsADroppedListAboveTheWindows) {
+  SetFocus(Item(kOutput));
+  SendMessage(Item(kOutput), CB_SHOWDROPDOWN, TRUE, 0);
+  CellGrid grid = Draw();
+  POINT box = *Find(grid, "Normal");
+  EXPECT_EQ(ToneAt(grid, "Scientific"), Tone::Field);
+  EXPECT_TRUE(Find(grid, "Binary")) << grid.Rows();
+  EXPECT_GT(Find(grid, "Binary")->y, box.y);
+  EXPECT_FALSE(Find(grid, "Goniometric:")) << grid.Rows();
+}
+
+TEST_F(CalculatorWindow, DrawsTheMinimizedWindowAsItsIconAndTitle) {
+  ShowWindow(m_dialog.Handle(), SW_MINIMIZE);
+  CellGrid grid = Draw();
+  EXPECT_FALSE(Find(grid, "Results:"));
+  EXPECT_TRUE(Find(grid, "Reckoner")) << grid.Rows();
+}
+
+// The open menu and a message box, drawn while their own loops run.
+TEST_F(ScreenRendererTest, DrawsMenusAndMessageBoxes) {
+  RecordingDialog dialog;
+  std::optional<CellGrid> menu;
+  std::optional<CellGrid> question;
+  ScriptedInput script;
+  script.Press(VK_SPACE, Modifiers::Alt).Then([&] { menu = Draw(); }).Press(VK_ESCAPE);
+  script.Then([&] { MessageBox(dialog.Handle(), "Quit Reckoner?", "Reckoner", MB_OKCANCEL | MB_ICONQUESTION); });
+  script.Then([&] { question = Draw(); }).Press(VK_ESCAPE).Press(VK_ESCAPE);
+  dialog.Run(script);
+  ASSERT_TRUE(menu && question);
+  EXPECT_EQ(ToneAt(*menu, "Close"), Tone::Face) << menu->Rows();
+  EXPECT_TRUE(Find(*question, "Quit Reckoner?")) << question->Rows();
+  EXPECT_TRUE(HasSymbol(*question, "?")) << question->Rows();
+  EXPECT_TRUE(Find(*question, "[   OK   ]")) << question->Rows();
+}
+
+}  // namespace
+}  // namespace test

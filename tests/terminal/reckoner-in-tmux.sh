@@ -1,0 +1,184 @@
+#!/usr/bin/env bash
+# The reckoner program in a real terminal: tmux with a fixed size, keys sent as a terminal sends
+# them (raw sequences for the extended keys, the mouse and bracketed paste), the screen read back
+# and polled until it shows what is expected, a settings directory of its own.
+set -euo pipefail
+reckoner=$1
+export LC_ALL=C.UTF-8
+# Each run has a tmux server of its own: a new one could not take the socket of one still ending.
+run=0
+socket="reckoner-window-$$-$run"
+session=window
+work=$(mktemp -d)
+export XDG_CONFIG_HOME="$work/config"
+settings="$XDG_CONFIG_HOME/reckoner/RECKONER.INI"
+tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
+# A program the ending server leaves behind may still be saving its settings.
+clean_up() {
+  tmux_ kill-server 2>/dev/null || true
+  for _ in $(seq 1 40); do rm -rf "$work" 2>/dev/null && return 0; sleep 0.05; done
+}
+trap clean_up EXIT
+
+fail() {
+  echo "FAILED: $*"
+  tmux_ capture-pane -p -t "$session" 2>/dev/null || true
+  exit 1
+}
+
+# Polls until `check` succeeds, for at most ten seconds.
+wait_for() {
+  local description=$1
+  shift
+  for _ in $(seq 1 200); do
+    if "$@"; then return 0; fi
+    sleep 0.05
+  done
+  fail "$description"
+}
+
+screen() { tmux_ capture-pane -p -t "$session"; }
+shows() { screen | grep -qF -- "$1"; }
+hides() { ! shows "$1"; }
+screen_shows() { wait_for "the screen never showed: $1" shows "$1"; }
+screen_hides() { wait_for "the screen still shows: $1" hides "$1"; }
+
+send() { tmux_ send-keys -t "$session" "$@"; }
+# Bytes as the terminal would send them.
+send_raw() { send -H $(printf '%s' "$1" | od -An -tx1); }
+
+# The column and row (from 1, as the mouse reports them) of the first character of `text`.
+locate() {
+  local row=0 line prefix
+  while IFS= read -r line; do
+    row=$((row + 1))
+    if [[ "$line" == *"$1"* ]]; then
+      prefix=${line%%"$1"*}
+      echo "$((${#prefix} + 1)) $row"
+      return 0
+    fi
+  done < <(screen)
+  fail "nothing on the screen says: $1"
+}
+
+# Mouse button `button` (0 left, 2 right) pressed and released on `text`, in SGR form.
+click() {
+  local button=$1 where
+  where=$(locate "$2")
+  send_raw $'\e[<'"$button;${where/ /;}M"
+  send_raw $'\e[<'"$button;${where/ /;}m"
+}
+
+# One run of the program in a fresh session; its pid and exit status land in files.
+start() {
+  rm -f "$work/pid" "$work/status"
+  tmux_ kill-server 2>/dev/null || true
+  run=$((run + 1))
+  socket="reckoner-window-$$-$run"
+  tmux_ new-session -d -s "$session" -x 80 -y 24 \
+    "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+  tmux_ set-option -g set-clipboard on
+  screen_shows "Calculation:"
+}
+ended_with() {
+  wait_for "the program did not end" test -s "$work/status"
+  [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), not $1"
+}
+setting() { grep -E "^$1=" "$settings" | cut -d= -f2 | tr -d '\r'; }
+
+start
+
+# The About box from the system menu; Z, A, Z reveals its picture.
+send M-Space
+screen_shows "About Reckoner..."
+send a
+screen_shows "Reckoner 16-bits"
+blocks() { screen | grep -o "▀" | wc -l; }
+icon_only=$(blocks)
+send z a z
+# Counted anew at each poll: the keys take their time to reach the screen.
+more_blocks() { [ "$(blocks)" -gt "$icon_only" ]; }
+wait_for "the picture was not revealed" more_blocks
+send Enter
+screen_hides "Reckoner 16-bits"
+
+# Calculating, and the quit question: Cancel keeps the window, OK ends it with the settings saved.
+send "2*SIN(30)" Enter
+screen_shows "2*SIN(30) = 1"
+send "1/0" Enter
+screen_shows "1/0 = Division by 0"
+send Escape
+screen_shows "Quit Reckoner?"
+send Escape
+screen_hides "Quit Reckoner?"
+send C-o C-o
+screen_shows "Hexadec."
+send Escape
+screen_shows "Quit Reckoner?"
+send Enter
+ended_with 0
+[ "$(setting Output)" = 2 ] || fail "the output format was not saved"
+
+# The settings are kept; outside a UTF-8 locale the frame is drawn in ASCII.
+start LC_ALL=C
+screen_shows "Hexadec."
+screen_shows "+==="
+send C-o C-o
+screen_shows "Normal"
+
+# A recall by Ctrl+1 in the kitty keyboard protocol's form and in xterm's, and by Alt+1 where a
+# terminal has neither.
+send "6*7" Enter
+screen_shows "6*7 = 42"
+send_raw $'\e[49;5u'
+send_raw $'\e[27;5;49~'
+send_raw $'\e1'
+screen_shows "42+42+42"
+# Ctrl held alone, as the kitty protocol reports it, shows the digits beside the list.
+send_raw $'\e[57442u'
+screen_shows "1 6*7 = 42"
+send_raw $'\e[57442;5:3u'
+screen_hides "1 6*7 = 42"
+
+# The context menu by a right click on a selected line, and Copy reaching tmux's buffer.
+click 2 "6*7 = 42"
+screen_shows "Copy Results"
+send c
+screen_hides "Copy Results"
+wait_for "the copy never reached tmux's buffer" sh -c "tmux -L $socket show-buffer 2>/dev/null | grep -qx '6\*7 = 42'"
+
+# A file dropped on the terminal: a paste of its path calculates its lines.
+printf '1+1\n\n2*3\n' > "$work/dropped lines.txt"
+send_raw $'\e[200~'"'$work/dropped lines.txt'"$'\e[201~'
+screen_shows "1+1 = 2"
+screen_shows "2*3 = 6"
+# Any other paste is typed.
+send_raw $'\e[200~5-1\e[201~'
+send Enter
+screen_shows "5-1 = 4"
+
+# The help window opens with F1 and closes with Escape.
+send F1
+screen_shows "Help: "
+send Escape
+screen_hides "Help: "
+screen_shows "Calculation:"
+
+# The Exit button ends the program at once.
+click 0 "Exit"
+ended_with 0
+
+# Alt+F4 closes it too.
+start
+send_raw $'\e[1;3S'
+ended_with 0
+
+# SIGTERM closes the window as Exit does, and the settings are saved.
+start
+send C-g
+screen_shows "Radials"
+kill -TERM "$(cat "$work/pid")"
+ended_with 0
+[ "$(setting Goniometric)" = 1 ] || fail "SIGTERM did not save the settings"
+
+echo "reckoner in tmux ok"
