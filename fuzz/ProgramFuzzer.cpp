@@ -20,7 +20,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ItemList.h"
 #include "platform/core/Messages.h"
-#include "platform/core/ScriptedInput.h"
+#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/dialog/DialogManager.h"
