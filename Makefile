@@ -20,15 +20,17 @@ run: build
 test: build
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
-	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer
+	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
-	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer >/dev/null
+	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer \
+	  -DRECKONER_PROGRAM_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/program_fuzzer >/dev/null
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/platform_bench --benchmark_min_time=0.2
+	./$(BUILD)/bench/program_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/terminal_bench --benchmark_min_time=0.2
 	./$(BUILD)/bench/reckoner_bench
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc

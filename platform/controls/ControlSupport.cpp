@@ -20,14 +20,14 @@ void ShowChange(const Window& control, Change change, int first, int last) {
 EditWatch::EditWatch(const Window& control, const EditField& edit)
     : m_control(control),
       m_edit(edit),
-      m_text(edit.Text()),
+      m_textRevision(edit.TextRevision()),
       m_anchor(edit.Anchor()),
       m_caret(edit.Caret()),
       m_firstVisible(edit.FirstVisible()) {}
 
 EditWatch::~EditWatch() {
   if (m_control.IsDestroying()) return;
-  bool text = m_edit.Text() != m_text;
+  bool text = m_edit.TextRevision() != m_textRevision;
   bool caret = m_edit.Caret() != m_caret;
   bool selection = m_edit.Anchor() != m_anchor || caret;
   if (text) ShowChange(m_control, Change::TextChanged);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,7 @@ class EditWatch {
  private:
   const Window& m_control;
   const EditField& m_edit;
-  std::string m_text;
+  std::uint64_t m_textRevision;
   std::size_t m_anchor;
   std::size_t m_caret;
   std::size_t m_firstVisible;

@@ -22,7 +22,10 @@ CharacterClass ClassOf(char character) {
 }  // namespace
 
 void EditField::SetText(std::string_view text) {
-  m_text.assign(text);
+  if (m_text != text) {
+    m_text.assign(text);
+    ++m_revision;
+  }
   m_anchor = m_caret = m_firstVisible = 0;
   m_undo.reset();
   m_typing = false;
@@ -45,6 +48,7 @@ bool EditField::Replace(std::string_view text, EditKind kind) {
   std::string_view inserted = text.substr(0, CharacterBoundary(text, room, Snap::Backward));
   if (inserted.empty() && !HasSelection()) return false;
   BeginEdit(kind);
+  if (std::string_view(m_text).substr(start, SelectionEnd() - start) != inserted) ++m_revision;
   m_text.replace(start, SelectionEnd() - start, inserted);
   // Bytes that did not form a character alone may form one with their new neighbours.
   m_anchor = m_caret = CharacterBoundary(m_text, start + inserted.size(), Snap::Forward);
@@ -65,6 +69,7 @@ bool EditField::DeleteForward() {
 
 bool EditField::Erase(std::size_t from, std::size_t to) {
   BeginEdit(EditKind::Other);
+  if (to > from) ++m_revision;
   m_text.erase(from, to - from);
   m_anchor = m_caret = CharacterBoundary(m_text, from, Snap::Backward);
   return true;
@@ -117,6 +122,7 @@ bool EditField::Undo() {
   if (!m_undo) return false;
   State current{std::move(m_text), m_anchor, m_caret};
   m_text = std::move(m_undo->text);
+  if (m_text != current.text) ++m_revision;
   m_anchor = m_undo->anchor;
   m_caret = m_undo->caret;
   m_firstVisible = std::min(m_firstVisible, m_text.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ class EditField {
   static constexpr std::size_t kLargestLimit = 30000;
 
   const std::string& Text() const { return m_text; }
+  // Changes whenever the text does, so that whoever watches the text need not keep a copy.
+  std::uint64_t TextRevision() const { return m_revision; }
   std::size_t Anchor() const { return m_anchor; }
   std::size_t Caret() const { return m_caret; }
   std::size_t SelectionStart() const { return m_anchor < m_caret ? m_anchor : m_caret; }
@@ -77,6 +80,7 @@ class EditField {
   void BeginEdit(EditKind kind);
 
   std::string m_text;
+  std::uint64_t m_revision = 0;
   std::size_t m_anchor = 0;
   std::size_t m_caret = 0;
   std::size_t m_firstVisible = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/controls/IndexRanges.h"
 #include "platform/core/Types.h"
 
 namespace platform {
@@ -18,7 +19,8 @@ struct ListItem {
 };
 
 // The items of a list box or of a combo box's list, in their order. Appending and inserting at
-// either end take constant time whatever the length, and so does counting the selection.
+// either end take constant time whatever the length, and so does counting the selection; clearing
+// the selection and listing it cost what is selected, not the length of the list.
 class ItemList {
  public:
   // A list refuses items beyond its capacity, as the programs' controls run out of room.
@@ -51,6 +53,8 @@ class ItemList {
 
  private:
   std::deque<ListItem> m_items;
+  // The items whose flag is set, for the operations that must not visit every item.
+  IndexRanges m_selection;
   std::size_t m_capacity;
   int m_selectedCount = 0;
 };

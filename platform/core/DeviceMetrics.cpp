@@ -6,7 +6,9 @@ namespace platform {
 
 int CellTextMeasurer::TextWidth(const FontDescription&, std::string_view text) const {
   int cells = 0;
-  for (std::size_t offset = 0; offset < text.size(); offset += CharacterAt(text, offset).length) ++cells;
+  // Most text is ASCII, a cell a byte, and is counted without decoding.
+  for (std::size_t offset = 0; offset < text.size(); ++cells)
+    offset += static_cast<unsigned char>(text[offset]) < 0x80 ? 1 : CharacterAt(text, offset).length;
   return cells;
 }
 

@@ -38,11 +38,6 @@ RECT WindowSystem::NonClientInsets(DWORD style, bool topLevel) const {
   return insets;
 }
 
-WindowSystem& WindowSystem::the() {
-  static WindowSystem system;
-  return system;
-}
-
 void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measurer) {
   m_inputSource = nullptr;
   std::vector<HWND> topLevel = m_topLevel;
@@ -127,13 +122,16 @@ void WindowSystem::Forget(HWND handle) {
   }
   std::erase_if(m_queue, [handle](const MSG& message) { return message.hwnd == handle; });
   m_invalid.erase(handle);
+  if (FoundWindow& found = m_found[handle % m_found.size()]; found.handle == handle) found = {};
   if (window.IsInUse()) m_departed.emplace(handle, std::move(entry->second));
   m_windows.erase(entry);
 }
 
-Window* WindowSystem::Find(HWND handle) const {
+Window* WindowSystem::FindInAll(HWND handle) const {
   auto entry = m_windows.find(handle);
-  return entry == m_windows.end() ? nullptr : entry->second.get();
+  if (entry == m_windows.end()) return nullptr;
+  m_found[handle % m_found.size()] = {handle, entry->second.get()};
+  return entry->second.get();
 }
 
 bool WindowSystem::IsDescendant(HWND ancestor, HWND handle) const {
@@ -230,7 +228,7 @@ LRESULT WindowSystem::Send(HWND handle, UINT message, WPARAM wParam, LPARAM lPar
     }
     ~InUse() {
       --system.m_sendDepth;
-      if (window.Release()) system.m_departed.erase(window.Handle());
+      if (window.Release() && !system.m_departed.empty()) system.m_departed.erase(window.Handle());
     }
   } inUse(*this, *window);
   LRESULT result = window->Procedure()(handle, message, wParam, lParam);

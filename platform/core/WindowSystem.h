@@ -1,17 +1,18 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/core/Changes.h"
 #include "platform/core/DeviceMetrics.h"
+#include "platform/core/HandleSet.h"
 #include "platform/core/InputSource.h"
 #include "platform/core/KeyboardState.h"
 #include "platform/core/Window.h"
@@ -29,7 +30,10 @@ struct DialogColors {
 // gives the same messages in the same order.
 class WindowSystem {
  public:
-  static WindowSystem& the();
+  static WindowSystem& the() {
+    static WindowSystem system;
+    return system;
+  }
 
   // Forgets every window, message and key and starts afresh on the front end's device. The
   // measurer must outlive its use; nullptr measures in cells.
@@ -60,7 +64,10 @@ class WindowSystem {
   // The window tree.
   HWND Create(WindowCreation creation);
   void Destroy(HWND window);
-  Window* Find(HWND window) const;
+  Window* Find(HWND window) const {
+    const FoundWindow& found = m_found[window % m_found.size()];
+    return found.handle == window && window != 0 ? found.window : FindInAll(window);
+  }
   // Bottom first: the last one is on top.
   const std::vector<HWND>& TopLevelWindows() const { return m_topLevel; }
   bool IsDescendant(HWND ancestor, HWND window) const;
@@ -131,6 +138,7 @@ class WindowSystem {
  private:
   WindowSystem();
   void Forget(HWND window);
+  Window* FindInAll(HWND window) const;
   std::optional<MSG> NextPaint();
   void NoteWork();
   void ShowWork();
@@ -146,6 +154,13 @@ class WindowSystem {
   bool m_showingWork = false;
 
   std::unordered_map<HWND, std::unique_ptr<Window>> m_windows;
+  // The windows found last, by the low bits of their handles. Nearly every message looks up the
+  // same few windows several times, and a lookup in the map would cost more than the message.
+  struct FoundWindow {
+    HWND handle = 0;
+    Window* window = nullptr;
+  };
+  mutable std::array<FoundWindow, 64> m_found{};
   // Destroyed while a message of theirs is still being handled.
   std::unordered_map<HWND, std::unique_ptr<Window>> m_departed;
   std::vector<HWND> m_topLevel;
@@ -153,7 +168,7 @@ class WindowSystem {
   std::vector<std::function<void()>> m_screenObservers;
 
   std::deque<MSG> m_queue;
-  std::set<HWND> m_invalid;
+  HandleSet m_invalid;
   int m_sendDepth = 0;
 
   HWND m_focus = 0;

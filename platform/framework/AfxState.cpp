@@ -8,9 +8,9 @@ namespace platform {
 FrameworkState::FrameworkState() {
   WindowSystem::the().AddDestroyObserver([](HWND window) {
     FrameworkState& state = Framework();
-    if (auto entry = state.permanent.find(window); entry != state.permanent.end()) {
-      entry->second->m_hWnd = 0;
-      state.permanent.erase(entry);
+    if (CWnd* object = state.FindPermanent(window)) {
+      object->m_hWnd = 0;
+      state.DetachPermanent(window);
     }
     if (auto entry = state.temporary.find(window); entry != state.temporary.end()) {
       entry->second->m_hWnd = 0;
@@ -24,9 +24,21 @@ FrameworkState::~FrameworkState() {
   for (auto& [window, object] : temporary) object->m_hWnd = 0;
 }
 
-FrameworkState& Framework() {
-  static FrameworkState state;
-  return state;
+void FrameworkState::AttachPermanent(HWND window, CWnd* object) {
+  m_permanent[window] = object;
+  m_found[window % m_found.size()] = {window, object};
+}
+
+void FrameworkState::DetachPermanent(HWND window) {
+  m_permanent.erase(window);
+  m_found[window % m_found.size()] = {window, nullptr};
+}
+
+CWnd* FrameworkState::FindPermanentInAll(HWND window) {
+  auto entry = m_permanent.find(window);
+  CWnd* object = entry == m_permanent.end() ? nullptr : entry->second;
+  m_found[window % m_found.size()] = {window, object};
+  return object;
 }
 
 }  // namespace platform

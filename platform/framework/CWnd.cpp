@@ -53,11 +53,7 @@ CWnd::~CWnd() {
   ::DestroyWindow(window);
 }
 
-CWnd* CWnd::FromHandlePermanent(HWND window) {
-  auto& permanent = Framework().permanent;
-  auto entry = permanent.find(window);
-  return entry == permanent.end() ? nullptr : entry->second;
-}
+CWnd* CWnd::FromHandlePermanent(HWND window) { return Framework().FindPermanent(window); }
 
 CWnd* CWnd::FromHandle(HWND window) {
   if (CWnd* object = FromHandlePermanent(window)) return object;
@@ -77,14 +73,14 @@ BOOL CWnd::Attach(HWND window) {
     entry->second->m_hWnd = 0;
     Framework().temporary.erase(entry);
   }
-  Framework().permanent[window] = this;
+  Framework().AttachPermanent(window, this);
   m_hWnd = window;
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND window = m_hWnd;
-  if (window != 0 && FromHandlePermanent(window) == this) Framework().permanent.erase(window);
+  if (window != 0 && FromHandlePermanent(window) == this) Framework().DetachPermanent(window);
   m_hWnd = 0;
   return window;
 }
