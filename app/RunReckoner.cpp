@@ -13,7 +13,7 @@ int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   SetClipboardListener(services.clipboardListener);
   SetClipboardProvider(services.clipboardProvider);
 
-  int code = AfxWinMain(argc, argv);
+  int code = services.executablePath.empty() ? AfxWinMain(argc, argv) : AfxWinMainAs(services.executablePath.c_str());
 
   SetClipboardProvider(nullptr);
   SetClipboardListener(nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/clipboard/Clipboard.h"
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/InputSource.h"
@@ -15,6 +17,9 @@ struct FrontEndServices {
   HelpViewer* helpViewer = nullptr;
   ClipboardListener clipboardListener;  // told every text the program puts on the clipboard
   DesktopClipboardProvider clipboardProvider;  // asked for the desktop's text before a paste
+  // The program takes its names (settings file, help file) from this executable; empty for the
+  // running one.
+  std::string executablePath;
 };
 
 // The whole program: the application object through the framework's start-up, the calculator

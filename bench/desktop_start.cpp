@@ -144,6 +144,7 @@ void StartToFirstFrame(benchmark::State& state, std::vector<std::string> command
     resident = std::max(resident, start->residentKiB);
   }
   std::filesystem::remove_all(home);
+  std::filesystem::remove_all(home);
   state.counters["resident_MiB"] = static_cast<double>(resident) / 1024.0;
 }
 

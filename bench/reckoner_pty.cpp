@@ -28,11 +28,13 @@ class PtyProcess {
  public:
   explicit PtyProcess(std::vector<std::string> command) {
     winsize size{24, 80, 0, 0};
+    // Made here, not in the child, whose copy would never be removed.
+    const std::string& settings = SettingsDirectory();
     m_pid = forkpty(&m_master, nullptr, nullptr, &size);
     if (m_pid == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      setenv("XDG_CONFIG_HOME", SettingsDirectory().c_str(), 1);
+      setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
       std::vector<char*> arguments;
       for (std::string& argument : command) arguments.push_back(argument.data());
       arguments.push_back(nullptr);
@@ -74,12 +76,21 @@ class PtyProcess {
     return status;
   }
 
+  // One settings directory for the whole run, removed when the benchmark ends.
   static const std::string& SettingsDirectory() {
-    static const std::string directory = [] {
-      std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-bench-XXXXXX").string();
-      return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp");
-    }();
-    return directory;
+    struct Scratch {
+      std::string path;
+      Scratch() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path = pattern;
+      }
+      ~Scratch() {
+        std::error_code ignored;
+        if (!path.empty()) std::filesystem::remove_all(path, ignored);
+      }
+    };
+    static const Scratch scratch;
+    return scratch.path;
   }
 
  private:

@@ -21,6 +21,7 @@
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ScreenWatch.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/gdi/Pictures.h"
 
 namespace desktop {
@@ -118,6 +119,10 @@ int RunDesktop(int argc, char** argv) {
   };
   services.clipboardProvider = DesktopClipboardText;
   platform::WindowSystem::the().SetWorkingHook([&input] { input.ShowWork(); }, kWorkFrame);
+  // The desktop window is the reckoner program's, whichever executable draws it: its settings and
+  // its help are those of the reckoner beside it.
+  std::string self = ExecutablePath(argv[0]);
+  services.executablePath = self.substr(0, self.rfind('/') + 1) + "reckoner";
 
   char* arguments[] = {argv[0], nullptr};
   int code = RunReckoner(1, arguments, services);

@@ -6,10 +6,8 @@
 #include <string>
 
 #include "frontends/reckoner/CommandLine.h"
+#include "frontends/reckoner/DesktopProgram.h"
 #include "frontends/reckoner/TerminalProgram.h"
-#ifdef RECKONER_DESKTOP
-#include "frontends/desktop/DesktopFrontEnd.h"
-#endif
 
 #ifdef RECKONER_DESKTOP
 constexpr bool kDesktopBuilt = true;
@@ -40,9 +38,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;
   }
-#ifdef RECKONER_DESKTOP
-  if (*frontEnd == reckoner::FrontEnd::Desktop) return desktop::RunDesktop(argc, argv);
-#endif
+  if (*frontEnd == reckoner::FrontEnd::Desktop) return reckoner::RunOnDesktop(argv);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;

@@ -81,8 +81,10 @@ BOOL AfxWinInit(const char* executablePath) {
   return TRUE;
 }
 
-int AfxWinMain(int argc, char* argv[]) {
-  if (!AfxWinInit(ExecutablePath(argc > 0 ? argv[0] : nullptr).c_str())) return -1;
+int AfxWinMain(int argc, char* argv[]) { return AfxWinMainAs(ExecutablePath(argc > 0 ? argv[0] : nullptr).c_str()); }
+
+int AfxWinMainAs(const char* executablePath) {
+  if (!AfxWinInit(executablePath)) return -1;
   CWinApp* app = AfxGetApp();
   app->InitInstance();
   int code = app->ExitInstance();

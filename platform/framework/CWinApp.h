@@ -80,3 +80,6 @@ BOOL AfxWinInit(const char* executablePath);
 // own to enter afterwards, so it ends through ExitInstance whatever InitInstance returns. The
 // hook is removed before the function returns.
 int AfxWinMain(int argc, char* argv[]);
+// The same for a program whose names are those of the executable at `executablePath`, where that
+// is not the running one (a front end run by a launcher in its place).
+int AfxWinMainAs(const char* executablePath);

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace reckoner {
+
+// The desktop window is drawn by an executable of its own beside this one, reckoner-desktop, so
+// that the terminal window starts without loading the desktop's libraries. Replaces this process
+// with it, the arguments kept; returns 2, with a message on standard error, when it cannot.
+int RunOnDesktop(char** argv);
+
+}  // namespace reckoner
