@@ -26,6 +26,8 @@ void Window::SetPicture(Canvas picture) {
 }
 
 void Window::AddToPicture(const Canvas& drawings) {
+  // A context that drew nothing, one that only measured text say, changes nothing to be shown.
+  if (drawings.empty()) return;
   AddDrawings(m_picture, drawings);
   WindowSystem::the().NoteChange();
 }

@@ -5,6 +5,10 @@
 CFont* CDC::SelectObject(CFont* font) {
   HFONT previous = ::SelectObject(m_hDC, font ? font->m_hObject : nullptr);
   if (!previous) return nullptr;
+  // A font selected back and forth is handed back in the same wrapper each time.
+  for (const std::unique_ptr<CFont>& returned : m_returnedFonts) {
+    if (returned->m_hObject == previous) return returned.get();
+  }
   m_returnedFonts.push_back(std::make_unique<CFont>(previous));
   return m_returnedFonts.back().get();
 }
