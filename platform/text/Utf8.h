@@ -21,5 +21,10 @@ struct ShownCharacter {
 // nothing above U+10FFFF), or else the single byte there as the replacement character. An offset
 // at or past the end gives a character of length 0.
 ShownCharacter CharacterAt(std::string_view text, std::size_t offset);
+// Whether `character` is a byte that forms no UTF-8 (shown as the replacement character), rather
+// than a well-formed character.
+inline bool IsStrayByte(const ShownCharacter& character) {
+  return character.length == 1 && character.codePoint == kReplacementCharacter;
+}
 
 }  // namespace platform

@@ -5,52 +5,14 @@
 #include <algorithm>
 #include <cstring>
 #include <cwchar>
-#include <optional>
+
+#include "platform/text/Utf8.h"
 
 namespace terminal {
 namespace {
 
 constexpr const char* kUnicodeReplacement = "\xEF\xBF\xBD";  // U+FFFD
 constexpr const char* kAsciiReplacement = "?";
-
-struct Decoded {
-  char32_t codePoint;
-  std::size_t length;
-};
-
-// The well-formed UTF-8 character at the start of `bytes`; nothing for a byte that begins none.
-std::optional<Decoded> DecodeUtf8(std::string_view bytes) {
-  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  unsigned char lead = byte(0);
-  std::size_t length;
-  char32_t codePoint;
-  unsigned char low = 0x80;
-  unsigned char high = 0xBF;
-  if (lead < 0x80) return Decoded{lead, 1};
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    codePoint = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    codePoint = lead & 0x0F;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    codePoint = lead & 0x07;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
-  } else {
-    return std::nullopt;
-  }
-  if (bytes.size() < length) return std::nullopt;
-  for (std::size_t i = 1; i < length; ++i) {
-    unsigned char next = byte(i);
-    if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return std::nullopt;
-    codePoint = (codePoint << 6) | (next & 0x3F);
-  }
-  return Decoded{codePoint, length};
-}
 
 // Characters that format or reorder text without showing anything: shown, they could hide or
 // rearrange what stands around them.
@@ -96,24 +58,24 @@ std::vector<Glyph> ShapeText(std::string_view text, Charset charset) {
       ++at;
       continue;
     }
-    std::optional<Decoded> decoded = DecodeUtf8(text.substr(at));
-    if (!decoded) {
+    platform::ShownCharacter decoded = platform::CharacterAt(text, at);
+    if (platform::IsStrayByte(decoded)) {
       glyphs.push_back({replacement, 1, true, at, at + 1});
       ++at;
       continue;
     }
-    std::size_t end = at + decoded->length;
-    int width = charset == Charset::Utf8 && !IsInvisibleFormatting(decoded->codePoint)
-                    ? ::wcwidth(static_cast<wchar_t>(decoded->codePoint))
+    std::size_t end = at + decoded.length;
+    int width = charset == Charset::Utf8 && !IsInvisibleFormatting(decoded.codePoint)
+                    ? ::wcwidth(static_cast<wchar_t>(decoded.codePoint))
                     : -1;
     if (width == 0 && !glyphs.empty() && !glyphs.back().replacement) {
       // A combining mark joins the character before it.
-      glyphs.back().text.append(text.substr(at, decoded->length));
+      glyphs.back().text.append(text.substr(at, decoded.length));
       glyphs.back().end = end;
     } else if (width <= 0) {
       glyphs.push_back({replacement, 1, true, at, end});
     } else {
-      glyphs.push_back({std::string(text.substr(at, decoded->length)), width, false, at, end});
+      glyphs.push_back({std::string(text.substr(at, decoded.length)), width, false, at, end});
     }
     at = end;
   }
