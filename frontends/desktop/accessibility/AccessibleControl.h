@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QAccessibleInterface>
 #include <optional>
 
+#include "frontends/desktop/accessibility/AccessibleLeaf.h"
 #include "platform/view/View.h"
 
 namespace desktop {
@@ -12,22 +12,17 @@ class AccessibilityBridge;
 // What every control of the model is to the desktop's accessibility: an accessible object that
 // answers from the view alone, for the window `handle`. The kinds of control add their role,
 // name, state and value; nothing here changes the model.
-class AccessibleControl : public QAccessibleInterface {
+class AccessibleControl : public AccessibleLeaf {
  public:
   AccessibleControl(AccessibilityBridge& bridge, HWND handle) : m_bridge(bridge), m_handle(handle) {}
 
   HWND Handle() const { return m_handle; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int x, int y) const override;
   QString text(QAccessible::Text kind) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::State state() const override;
 

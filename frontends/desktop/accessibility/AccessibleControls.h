@@ -115,22 +115,16 @@ class AccessibleListBox final : public AccessibleControl {
 };
 
 // One line of a list box: its text, whether it is selected and whether it has the list's caret.
-class AccessibleListItem final : public QAccessibleInterface {
+class AccessibleListItem final : public AccessibleLeaf {
  public:
   AccessibleListItem(AccessibilityBridge& bridge, HWND list, int index) : m_bridge(bridge), m_list(list), m_index(index) {}
   HWND List() const { return m_list; }
   int Index() const { return m_index; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override;

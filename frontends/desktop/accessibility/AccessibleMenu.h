@@ -2,6 +2,7 @@
 
 #include <QAccessibleInterface>
 
+#include "frontends/desktop/accessibility/AccessibleLeaf.h"
 #include "platform/view/MenuView.h"
 
 namespace desktop {
@@ -34,21 +35,15 @@ class AccessibleMenu final : public QAccessibleInterface {
 };
 
 // One item of the open menu: its text without the "&", grayed or not, highlighted or not.
-class AccessibleMenuItem final : public QAccessibleInterface {
+class AccessibleMenuItem final : public AccessibleLeaf {
  public:
   AccessibleMenuItem(AccessibilityBridge& bridge, int index) : m_bridge(bridge), m_index(index) {}
   int Index() const { return m_index; }
 
   bool isValid() const override;
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;
@@ -62,22 +57,16 @@ class AccessibleMenuItem final : public QAccessibleInterface {
 
 // What a screen reader says without the focus moving: the newest line of a results list. It
 // shows itself once per announcement, as the desktop's notifications do.
-class AccessibleAnnouncement final : public QAccessibleInterface {
+class AccessibleAnnouncement final : public AccessibleLeaf {
  public:
   explicit AccessibleAnnouncement(AccessibilityBridge& bridge) : m_bridge(bridge) {}
   void Set(HWND topLevel, const QString& text, const QRect& rect);
   HWND TopLevel() const { return m_topLevel; }
 
   bool isValid() const override { return m_topLevel != 0; }
-  QObject* object() const override { return nullptr; }
   QWindow* window() const override;
   QAccessibleInterface* parent() const override;
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return m_rect; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override;
