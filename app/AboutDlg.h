@@ -2,10 +2,7 @@
 
 #include "platform/framework/CBitmapButton.h"
 #include "platform/framework/CDialog.h"
-
-inline constexpr UINT IDD_ABOUTBOX = 502;
-inline constexpr UINT IDC_COPYRIGHT = 1012;
-inline constexpr UINT IDC_PICTURE = 1019;
+#include "resources/ResourceIds.h"
 
 // The About box: the program's icon, name, version and copyright. Z, A, Z typed in a row while it
 // is open reveals a picture where the icon is, until the box closes.

@@ -6,6 +6,7 @@
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/InputSource.h"
 #include "platform/help/WinHelp.h"
+#include "resources/ResourceIds.h"
 
 // What a front end hands the program: where its input comes from, the device it draws on, and the
 // desktop services behind the clipboard and the help viewer. Everything but `input` may be left
@@ -21,6 +22,9 @@ struct FrontEndServices {
   // running one.
   std::string executablePath;
 };
+
+// The program's icon, which a desktop shows for its windows.
+inline constexpr UINT kReckonerIcon = IDI_CALCULATOR;
 
 // The whole program: the application object through the framework's start-up, the calculator
 // window and the end. Returns the exit code, 0 after a normal close.

@@ -18,11 +18,9 @@
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
 #include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
 namespace {
-
-constexpr int kExpression = 1008;
-constexpr int kResults = 1002;
 
 BOOL Procedure(HWND, UINT, WPARAM, LPARAM) { return FALSE; }
 
@@ -33,9 +31,9 @@ class CalculatorOnDesktop {
     platform::WindowSystem::the().Reset(
         desktop::DesktopMetrics(QApplication::font(), *QApplication::style(), QSize(1024, 768), 96), &m_measurer);
     m_input = std::make_unique<desktop::DesktopInput>();
-    m_dialog = CreateDialogIndirectParam(*resources::FindDialog(500), 0, Procedure, 0);
+    m_dialog = CreateDialogIndirectParam(*resources::FindDialog(IDD_CALCULATOR), 0, Procedure, 0);
     ShowWindow(m_dialog, SW_SHOW);
-    SetFocus(GetDlgItem(m_dialog, kExpression));
+    SetFocus(GetDlgItem(m_dialog, IDC_EXPRESSION));
     m_input->Windows().Sync();
     // Painting starts once the display shows the window.
     QWindow* shown = m_input->Windows().WindowFor(m_dialog)->windowHandle();
@@ -64,7 +62,7 @@ class CalculatorOnDesktop {
 
 void KeyToRepaint(benchmark::State& state) {
   CalculatorOnDesktop calculator;
-  HWND box = calculator.Item(kExpression);
+  HWND box = calculator.Item(IDC_EXPRESSION);
   int typed = 0;
   for (auto _ : state) {
     // A short expression typed and typed again, so that the field never grows long.
@@ -77,7 +75,7 @@ BENCHMARK(KeyToRepaint)->Unit(benchmark::kMillisecond);
 
 void ScrollAndRepaint(benchmark::State& state) {
   CalculatorOnDesktop calculator;
-  HWND list = calculator.Item(kResults);
+  HWND list = calculator.Item(IDC_RESULTS);
   int lines = static_cast<int>(state.range(0));
   for (int line = 0; line < lines; ++line) {
     std::string text = std::to_string(line) + "*2 = " + std::to_string(2 * line);

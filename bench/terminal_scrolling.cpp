@@ -11,22 +11,21 @@
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
 #include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 // A frame of the calculator window while its results list scrolls by a line: the list's scroll
 // and the whole screen drawn from the view into cells. The cost per frame does not depend on the
 // length of the list, from a hundred lines to a million.
 namespace {
 
-constexpr int kResults = 1002;
-
 void ScrollAndDraw(benchmark::State& state) {
   std::setlocale(LC_CTYPE, "C.UTF-8");
   terminal::TerminalTextMeasurer measurer(terminal::Charset::Utf8);
   platform::RegisterResources(resources::ProgramResources());
   platform::WindowSystem::the().Reset(terminal::TerminalMetrics({80, 24}), &measurer);
-  HWND dialog = CreateDialogIndirectParam(*resources::FindDialog(500), 0, nullptr, 0);
+  HWND dialog = CreateDialogIndirectParam(*resources::FindDialog(IDD_CALCULATOR), 0, nullptr, 0);
   ShowWindow(dialog, SW_SHOW);
-  HWND list = GetDlgItem(dialog, kResults);
+  HWND list = GetDlgItem(dialog, IDC_RESULTS);
   const auto lines = state.range(0);
   for (std::int64_t line = 0; line < lines; ++line) {
     std::string text = std::to_string(line) + "*2 = " + std::to_string(line * 2);

@@ -4,11 +4,10 @@
 #include "inputbox/ExpressionComboBox.h"
 #include "platform/files/CStdioFile.h"
 #include "platform/framework/AfxMessageBox.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
-constexpr UINT IDC_CALCULATE = 1001;
-constexpr UINT IDS_CANNOT_OPEN_FILE = 145;
 constexpr UINT kCountQuery = 0xFFFF;
 
 // Whatever way the handling of a drop ends, a read error's exception included, the drop is

@@ -1,5 +1,8 @@
 #include "resources/Accelerators.h"
 
+#include "platform/core/Messages.h"
+#include "resources/ResourceIds.h"
+
 namespace resources {
 namespace {
 
@@ -8,15 +11,15 @@ constexpr std::uint16_t kF1 = 0x70;  // the window system's virtual key of F1
 
 // The calculator window: the digit keys of the main keyboard, not of the numeric keypad.
 constexpr AcceleratorEntry kCalculatorKeys[] = {
-    {kCtrl, '1', 32768}, {kCtrl, '2', 32769}, {kCtrl, '3', 32770}, {kCtrl, '4', 32771},
-    {kCtrl, '5', 32772}, {kCtrl, '6', 32773}, {kCtrl, '7', 32774}, {kCtrl, '8', 32775},
-    {kCtrl, 'B', 32776}, {kCtrl, 'O', 32782}, {kCtrl, 'G', 32783}, {FVIRTKEY, kF1, 57669},
+    {kCtrl, '1', ID_INSERT_LINE1}, {kCtrl, '2', ID_INSERT_LINE2}, {kCtrl, '3', ID_INSERT_LINE3}, {kCtrl, '4', ID_INSERT_LINE4},
+    {kCtrl, '5', ID_INSERT_LINE5}, {kCtrl, '6', ID_INSERT_LINE6}, {kCtrl, '7', ID_INSERT_LINE7}, {kCtrl, '8', ID_INSERT_LINE8},
+    {kCtrl, 'B', ID_MATCH_BRACKET}, {kCtrl, 'O', ID_NEXT_OUTPUT}, {kCtrl, 'G', ID_NEXT_GONIOMETRIC}, {FVIRTKEY, kF1, ID_HELP},
 };
 
 constexpr AcceleratorTable kCalculatorTable{kCalculatorKeys};
 
 }  // namespace
 
-const AcceleratorTable* FindAcceleratorTable(unsigned id) { return id == 202 ? &kCalculatorTable : nullptr; }
+const AcceleratorTable* FindAcceleratorTable(unsigned id) { return id == IDR_CALCULATOR_KEYS ? &kCalculatorTable : nullptr; }
 
 }  // namespace resources

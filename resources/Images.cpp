@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "resources/ResourceIds.h"
+
 namespace resources {
 namespace {
 
@@ -143,8 +145,8 @@ constexpr Image kMoth{44, 59, 256, kMothPalette, kMothRows};
 
 }  // namespace
 
-const Icon* FindIcon(unsigned id) { return id == 201 ? &kCalculatorIcon : nullptr; }
+const Icon* FindIcon(unsigned id) { return id == IDI_CALCULATOR ? &kCalculatorIcon : nullptr; }
 
-const Image* FindBitmap(std::string_view name) { return name == "MOTHU" ? &kMoth : nullptr; }
+const Image* FindBitmap(std::string_view name) { return name == IDB_PICTURE_UP ? &kMoth : nullptr; }
 
 }  // namespace resources

@@ -1,17 +1,18 @@
 #include "resources/Menus.h"
+#include "resources/ResourceIds.h"
 
 namespace resources {
 namespace {
 
 // The results list's context menu.
 constexpr MenuItemTemplate kResultsItems[] = {
-    {MF_STRING, 32777, "&Copy"},
-    {MF_STRING, 32778, "Copy &Results"},
-    {MF_STRING, 32785, "Select A&ll"},
-    {MF_STRING, 32779, "&Empty"},
+    {MF_STRING, ID_RESULTS_COPY, "&Copy"},
+    {MF_STRING, ID_RESULTS_COPY_RESULTS, "Copy &Results"},
+    {MF_STRING, ID_RESULTS_SELECT_ALL, "Select A&ll"},
+    {MF_STRING, ID_RESULTS_EMPTY, "&Empty"},
     {MF_SEPARATOR, 0, ""},
-    {MF_STRING, 32780, "&Addition"},
-    {MF_STRING, 32781, "&Multiplication"},
+    {MF_STRING, ID_RESULTS_ADDITION, "&Addition"},
+    {MF_STRING, ID_RESULTS_MULTIPLICATION, "&Multiplication"},
 };
 
 // One pop-up without a title.
@@ -20,7 +21,7 @@ constexpr MenuItemTemplate kResultsMenuItems[] = {{MF_POPUP, 0, "", kResultsItem
 constexpr struct {
   unsigned id;
   MenuTemplate menu;
-} kMenus[] = {{200, {kResultsMenuItems}}};
+} kMenus[] = {{IDR_RESULTS_MENU, {kResultsMenuItems}}};
 
 }  // namespace
 

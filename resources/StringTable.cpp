@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include "resources/ResourceIds.h"
 
 namespace resources {
 namespace {
@@ -14,7 +15,7 @@ struct StringEntry {
 
 // Sorted by id.
 constexpr StringEntry kStrings[] = {
-    // Messages of the expression engine, one per error code (101 = code 1).
+    // Messages of the expression engine, one per error code: IDS_CALC_ERROR_BASE + code.
     {101, "Invalid option(s)"},
     {102, ") expected"},
     {103, "Expression expected"},
@@ -47,13 +48,13 @@ constexpr StringEntry kStrings[] = {
     {130, "Expression nesting > 10"},
     {131, "Error should not occur, please contact author"},
     // Texts of the calculator window.
-    {132, "&About Reckoner..."},
-    {145, "Could not open file"},
-    {148, "Cannot open the Clipboard"},
-    {149, "Cannot empty the Clipboard"},
-    {150, "Unable to set Clipboard data"},
-    {151, "Quit Reckoner?"},
-    {152, "The results list is full. Empty it to calculate more."},
+    {IDS_ABOUT_MENU, "&About Reckoner..."},
+    {IDS_CANNOT_OPEN_FILE, "Could not open file"},
+    {IDS_CLIPBOARD_OPEN, "Cannot open the Clipboard"},
+    {IDS_CLIPBOARD_EMPTY, "Cannot empty the Clipboard"},
+    {IDS_CLIPBOARD_SET, "Unable to set Clipboard data"},
+    {IDS_QUIT_PROMPT, "Quit Reckoner?"},
+    {IDS_RESULTS_FULL, "The results list is full. Empty it to calculate more."},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -9,7 +9,4 @@ namespace resources {
 // (IDS_MAX_CHARS and the others of FrameworkStrings.h) are found here too.
 const char* FindString(unsigned id);
 
-// The first engine message: the message of error code n is string kEngineMessageBase + n.
-inline constexpr unsigned kEngineMessageBase = 100;
-
 }  // namespace resources

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 namespace {
@@ -48,7 +49,7 @@ CalculationLine CalculateLine(std::string_view typedText, char decimalSeparator,
     result.line += value;
   } else {
     result.kind = CalculationLine::Kind::Error;
-    const char* message = resources::FindString(resources::kEngineMessageBase + static_cast<unsigned>(result.code));
+    const char* message = resources::FindString(IDS_CALC_ERROR_BASE + static_cast<unsigned>(result.code));
     result.line += message != nullptr ? message : "";
   }
   return result;

@@ -5,37 +5,8 @@
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/CString.h"
+#include "resources/ResourceIds.h"
 #include "window/ResultListBox.h"
-
-// Resource and command ids of the calculator window.
-inline constexpr UINT IDD_CALCULATOR = 500;
-inline constexpr UINT IDC_CALCULATE = 1001;
-inline constexpr UINT IDC_RESULTS = 1002;
-inline constexpr UINT IDC_OUTPUT = 1006;
-inline constexpr UINT IDC_GONIOMETRIC = 1007;
-inline constexpr UINT IDC_EXPRESSION = 1008;
-inline constexpr UINT IDC_LINE_NUMBERS = 1023;
-inline constexpr UINT IDR_RESULTS_MENU = 200;
-inline constexpr UINT IDI_CALCULATOR = 201;
-inline constexpr UINT IDR_CALCULATOR_KEYS = 202;
-inline constexpr UINT IDM_ABOUTBOX = 0x0010;
-inline constexpr UINT ID_INSERT_LINE1 = 32768;
-inline constexpr UINT ID_INSERT_LINE8 = 32775;
-inline constexpr UINT ID_MATCH_BRACKET = 32776;
-inline constexpr UINT ID_RESULTS_COPY = 32777;
-inline constexpr UINT ID_RESULTS_COPY_RESULTS = 32778;
-inline constexpr UINT ID_RESULTS_EMPTY = 32779;
-inline constexpr UINT ID_RESULTS_ADDITION = 32780;
-inline constexpr UINT ID_RESULTS_MULTIPLICATION = 32781;
-inline constexpr UINT ID_NEXT_OUTPUT = 32782;
-inline constexpr UINT ID_NEXT_GONIOMETRIC = 32783;
-inline constexpr UINT ID_RESULTS_SELECT_ALL = 32785;
-inline constexpr UINT IDS_ABOUT_MENU = 132;
-inline constexpr UINT IDS_CLIPBOARD_OPEN = 148;
-inline constexpr UINT IDS_CLIPBOARD_EMPTY = 149;
-inline constexpr UINT IDS_CLIPBOARD_SET = 150;
-inline constexpr UINT IDS_QUIT_PROMPT = 151;
-inline constexpr UINT IDS_RESULTS_FULL = 152;
 
 // The calculator window: the expression box, the results list with the result of every line, the
 // output and angle lists, and the commands that work on them. It keeps its settings and position

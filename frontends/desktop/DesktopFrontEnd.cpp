@@ -27,7 +27,6 @@
 namespace desktop {
 namespace {
 
-constexpr UINT kCalculatorIcon = 201;
 // How often the windows are shown while the program works without asking for input.
 constexpr std::chrono::milliseconds kWorkFrame{50};
 
@@ -100,7 +99,7 @@ int RunDesktop(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("reckoner"));
   QGuiApplication::setDesktopFileName(QStringLiteral("reckoner"));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(DesktopIcon(LoadIcon(kCalculatorIcon)));
+  QApplication::setWindowIcon(DesktopIcon(LoadIcon(kReckonerIcon)));
 
   DesktopInput input;
   ScreenWatch screen(input);

@@ -127,6 +127,8 @@ inline constexpr WPARAM HTBORDER = 18;
 // Button ids of the dialog manager.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
+// The framework's command id of help, also the id of a dialog's Help button.
+inline constexpr UINT ID_HELP = 0xE145;
 
 // What a control answers to WM_GETDLGCODE.
 inline constexpr LRESULT DLGC_WANTCHARS = 0x0002;      // typed characters are its own, not mnemonics

@@ -9,8 +9,6 @@
 
 class CWnd;
 
-// The framework's command id of help.
-inline constexpr UINT ID_HELP = 0xE145;
 // A dialog's help context is this plus its resource id.
 inline constexpr DWORD HID_BASE_RESOURCE = 0x20000;
 

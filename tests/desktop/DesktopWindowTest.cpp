@@ -57,7 +57,7 @@ class DesktopWindowTest : public QObject {
     QTest::mouseClick(&model.Window(), Qt::RightButton, {}, QPoint(2, 2));
     QCOMPARE(AllPending(model.Input()), QString("frame:%1").arg(SC_MOUSEMENU, 0, 16));
     // On a control the click is the model's.
-    RECT list = platform::view::ReadWindow(model.Item(ModelOnDesktop::kResults))->rect;
+    RECT list = platform::view::ReadWindow(model.Item(IDC_RESULTS))->rect;
     POINT middle{(list.left + list.right) / 2, (list.top + list.bottom) / 2};
     QTest::mouseClick(&model.Window(), Qt::RightButton, {}, model.Local(middle));
     QString at = QString("(%1,%2)").arg(middle.x).arg(middle.y);
@@ -66,7 +66,7 @@ class DesktopWindowTest : public QObject {
 
   void mouseOnTheEditTextLandsOnTheCharacterDrawnThere() {
     ModelOnDesktop model;
-    auto combo = platform::view::ReadComboBox(model.Item(ModelOnDesktop::kExpression));
+    auto combo = platform::view::ReadComboBox(model.Item(IDC_EXPRESSION));
     int inset = desktop::EditTextInset(*combo, model.Window());
     QVERIFY(inset > 0);
     QPoint drawnStart = model.Local({combo->edit->rect.left + inset, combo->edit->rect.top + 2});
@@ -124,3 +124,4 @@ class DesktopWindowTest : public QObject {
 
 QTEST_MAIN(DesktopWindowTest)
 #include "DesktopWindowTest.moc"
+#include "resources/ResourceIds.h"

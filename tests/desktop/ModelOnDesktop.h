@@ -12,30 +12,24 @@
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
 #include "resources/DialogTemplate.h"
+#include "resources/ResourceIds.h"
 
-// The window model on the desktop's device, with the calculator window (dialog 500) made and
+// The window model on the desktop's device, with the calculator window (IDD_CALCULATOR) made and
 // shown, and the desktop's windows brought up to it. A test changes the model through the
 // window API and calls Sync to see the change on the desktop.
 class ModelOnDesktop {
  public:
-  static constexpr int kExpression = 1008;
-  static constexpr int kCalculate = 1001;
-  static constexpr int kExit = 2;
-  static constexpr int kOutput = 1006;
-  static constexpr int kResults = 1002;
-  static constexpr int kLineNumbers = 1023;
-
   ModelOnDesktop()
       : m_measurer(QApplication::font()) {
     platform::WindowSystem::the().Reset(
         desktop::DesktopMetrics(QApplication::font(), *QApplication::style(), QSize(1024, 768), 96), &m_measurer);
     m_input = std::make_unique<desktop::DesktopInput>();
-    m_dialog = CreateDialogIndirectParam(*resources::FindDialog(500), 0, Procedure, 0);
+    m_dialog = CreateDialogIndirectParam(*resources::FindDialog(IDD_CALCULATOR), 0, Procedure, 0);
     for (const char* item : {"Normal", "Scientific", "Hexadec.", "Binary"})
-      SendMessage(Item(kOutput), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
-    SendMessage(Item(kOutput), CB_SETCURSEL, 0);
+      SendMessage(Item(IDC_OUTPUT), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendMessage(Item(IDC_OUTPUT), CB_SETCURSEL, 0);
     ShowWindow(m_dialog, SW_SHOW);
-    SetFocus(Item(kExpression));
+    SetFocus(Item(IDC_EXPRESSION));
     Sync();
   }
   ~ModelOnDesktop() {
@@ -64,7 +58,7 @@ class ModelOnDesktop {
     return QRect(Local({rect.left, rect.top}), QSize(RectWidth(rect), RectHeight(rect)));
   }
 
-  void AddResult(const char* line) { SendMessage(Item(kResults), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line)); }
+  void AddResult(const char* line) { SendMessage(Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line)); }
 
  private:
   static BOOL Procedure(HWND, UINT, WPARAM, LPARAM) { return FALSE; }

@@ -162,7 +162,7 @@ class PainterTest : public QObject {
     QFETCH(bool, selected);
     QWidget widget;
     view::MenuView menu;
-    view::MenuItemView item{32777, platform::ParseLabel("&Copy"), {0, 0, 80, 18}, separator, grayed, highlighted, !grayed};
+    view::MenuItemView item{ID_RESULTS_COPY, platform::ParseLabel("&Copy"), {0, 0, 80, 18}, separator, grayed, highlighted, !grayed};
     QStyleOptionMenuItem option = desktop::MenuItemOption(item, menu, widget);
     QCOMPARE(option.menuItemType == QStyleOptionMenuItem::Separator, separator);
     QCOMPARE(Has(option.state, QStyle::State_Enabled), enabled);
@@ -176,9 +176,9 @@ class PainterTest : public QObject {
     ModelOnDesktop model;
     model.AddResult("1+1 = 2");
     model.AddResult("2+3 = 5");
-    SendMessage(model.Item(ModelOnDesktop::kResults), LB_SETSEL, TRUE, 1);
+    SendMessage(model.Item(IDC_RESULTS), LB_SETSEL, TRUE, 1);
     QImage shot = model.Shot();
-    auto list = view::ReadListBox(model.Item(ModelOnDesktop::kResults));
+    auto list = view::ReadListBox(model.Item(IDC_RESULTS));
     QColor highlight = model.Window().palette().color(QPalette::Highlight);
     auto rowRect = [&](int row) {
       RECT rect = list->shown[static_cast<std::size_t>(row)].rect;
@@ -191,7 +191,7 @@ class PainterTest : public QObject {
 
   void editSelectionIsHighlightedWhereItsTextIsDrawn() {
     ModelOnDesktop model;
-    HWND box = model.Item(ModelOnDesktop::kExpression);
+    HWND box = model.Item(IDC_EXPRESSION);
     SetWindowText(box, "12+345");
     SendMessage(box, CB_SETEDITSEL, 0, MAKELONG(3, 6));
     QImage shot = model.Shot();
@@ -211,10 +211,10 @@ class PainterTest : public QObject {
 
   void hiddenControlsAreNotDrawn() {
     ModelOnDesktop model;
-    QRect digits = model.LocalRect(model.Item(ModelOnDesktop::kLineNumbers));
+    QRect digits = model.LocalRect(model.Item(IDC_LINE_NUMBERS));
     QColor text = model.Window().palette().color(QPalette::WindowText);
     QCOMPARE(Count(model.Shot(), digits, text), 0);
-    ShowWindow(model.Item(ModelOnDesktop::kLineNumbers), SW_SHOWNORMAL);
+    ShowWindow(model.Item(IDC_LINE_NUMBERS), SW_SHOWNORMAL);
     QVERIFY(Count(model.Shot(), digits, text) > 0);
   }
 
@@ -228,16 +228,16 @@ class PainterTest : public QObject {
 
   void droppedListIsAWindowAboveAtTheListsPlace() {
     ModelOnDesktop model;
-    SendMessage(model.Item(ModelOnDesktop::kOutput), CB_SHOWDROPDOWN, TRUE);
+    SendMessage(model.Item(IDC_OUTPUT), CB_SHOWDROPDOWN, TRUE);
     model.Sync();
-    auto combo = view::ReadComboBox(model.Item(ModelOnDesktop::kOutput));
+    auto combo = view::ReadComboBox(model.Item(IDC_OUTPUT));
     QWidget* overlay = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (widget->isVisible() && widget->windowType() == Qt::ToolTip) overlay = widget;
     }
     QVERIFY(overlay);
     QCOMPARE(overlay->geometry(), desktop::ToQRect(combo->listRect));
-    SendMessage(model.Item(ModelOnDesktop::kOutput), CB_SHOWDROPDOWN, FALSE);
+    SendMessage(model.Item(IDC_OUTPUT), CB_SHOWDROPDOWN, FALSE);
     model.Sync();
     QVERIFY(!overlay->isVisible());
   }
@@ -245,3 +245,4 @@ class PainterTest : public QObject {
 
 QTEST_MAIN(PainterTest)
 #include "PainterTest.moc"
+#include "resources/ResourceIds.h"

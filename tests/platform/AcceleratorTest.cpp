@@ -1,5 +1,6 @@
 #include "platform/core/Accelerators.h"
 #include "platform/core/MessageFilter.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -10,20 +11,20 @@ using AcceleratorTest = HeadlessDesktop;
 // Translates `key` pressed with `modifiers` through table 202 in the calculator's modal loop, the
 // way the calculator's key handler does it: only key-down messages are offered to the table.
 std::vector<Command> Translate(UINT key, Modifiers modifiers, std::string* typed = nullptr) {
-  HACCEL table = LoadAccelerators(202);
+  HACCEL table = LoadAccelerators(IDR_CALCULATOR_KEYS);
   RecordingDialog dialog;
   platform::SetMessageFilterHook([&](int, MSG* message) {
     return message->message == WM_KEYDOWN && TranslateAccelerator(dialog.Handle(), table, message);
   });
   ScriptedInput script;
   script.Press(key, modifiers).Then([&] {
-    if (typed) *typed = WindowText(dialog.Item(kExpression));
+    if (typed) *typed = WindowText(dialog.Item(IDC_EXPRESSION));
   });
   dialog.Run(script);
   platform::SetMessageFilterHook(nullptr);
   std::vector<Command> commands;
   for (const Command& command : dialog.Commands()) {
-    if (command.id != kExpression) commands.push_back(command);
+    if (command.id != IDC_EXPRESSION) commands.push_back(command);
   }
   return commands;
 }
@@ -37,12 +38,12 @@ TEST_F(AcceleratorTest, TheCalculatorsKeysBecomeItsCommands) {
   };
   const Modifiers ctrl = Modifiers::Control;
   const Row rows[] = {
-      {"ctrl-1", '1', ctrl, {{32768, CMD_ACCELERATOR}}},
-      {"ctrl-8", '8', ctrl, {{32775, CMD_ACCELERATOR}}},
-      {"ctrl-b", 'B', ctrl, {{32776, CMD_ACCELERATOR}}},
+      {"ctrl-1", '1', ctrl, {{ID_INSERT_LINE1, CMD_ACCELERATOR}}},
+      {"ctrl-8", '8', ctrl, {{ID_INSERT_LINE8, CMD_ACCELERATOR}}},
+      {"ctrl-b", 'B', ctrl, {{ID_MATCH_BRACKET, CMD_ACCELERATOR}}},
       {"ctrl-o", 'O', ctrl, {{32782, CMD_ACCELERATOR}}},
       {"ctrl-g", 'G', ctrl, {{32783, CMD_ACCELERATOR}}},
-      {"f1", VK_F1, Modifiers::None, {{57669, CMD_ACCELERATOR}}},
+      {"f1", VK_F1, Modifiers::None, {{ID_HELP, CMD_ACCELERATOR}}},
       {"ctrl-9-has-no-entry", '9', ctrl, {}},
       {"plain-b-is-typed", 'B', Modifiers::None, {}},
       {"ctrl-shift-b-is-not-ctrl-b", 'B', ctrl | Modifiers::Shift, {}},
@@ -67,7 +68,7 @@ TEST_F(AcceleratorTest, ATranslatedKeyTypesNothing) {
 TEST_F(AcceleratorTest, OnlyKeyDownMessagesAreTranslated) {
   RecordingDialog dialog;
   dialog.Create();
-  HACCEL table = LoadAccelerators(202);
+  HACCEL table = LoadAccelerators(IDR_CALCULATOR_KEYS);
   MSG up{dialog.Handle(), WM_KEYUP, VK_F1, 0, 0, {}};
   MSG character{dialog.Handle(), WM_CHAR, 'b', 0, 0, {}};
   MSG down{dialog.Handle(), WM_KEYDOWN, VK_F1, 0, 0, {}};
@@ -75,7 +76,7 @@ TEST_F(AcceleratorTest, OnlyKeyDownMessagesAreTranslated) {
   EXPECT_FALSE(TranslateAccelerator(dialog.Handle(), table, &character));
   EXPECT_FALSE(TranslateAccelerator(dialog.Handle(), nullptr, &down));
   EXPECT_TRUE(TranslateAccelerator(dialog.Handle(), table, &down));
-  EXPECT_EQ(dialog.Commands().back(), (Command{57669, CMD_ACCELERATOR}));
+  EXPECT_EQ(dialog.Commands().back(), (Command{ID_HELP, CMD_ACCELERATOR}));
   EXPECT_EQ(LoadAccelerators(203), nullptr);
 }
 

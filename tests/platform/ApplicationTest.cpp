@@ -7,6 +7,7 @@
 #include "platform/core/MessageFilter.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "platform/framework/CDialog.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/TestApplication.h"
 #include "tests/platform/TestEnvironment.h"
 
@@ -52,7 +53,7 @@ class CStartedApp : public CWinApp {
     char separator[2] = "";
     ::GetProfileString("Intl", "sDecimal", ".", separator, sizeof separator);
     decimalSeparator = separator;
-    CDialog calculator(kCalculator);
+    CDialog calculator(IDD_CALCULATOR);
     m_pMainWnd = &calculator;
     calculator.DoModal();
     m_pMainWnd = nullptr;
@@ -161,7 +162,7 @@ TEST_F(ApplicationTest, MessageBoxesTakeTheApplicationsNameAndTheDefaultIcon) {
     SCOPED_TRACE(row.id);
     platform::WindowSystem::the().Reset();
     TestApplication app;
-    CDialog dialog(kCalculator);
+    CDialog dialog(IDD_CALCULATOR);
     int answer = 0;
     bool dialogDisabled = false;
     std::vector<ShownMessage> shown;
@@ -201,8 +202,8 @@ TEST_F(ApplicationTest, HelpOpensTheTopicOfTheActiveDialog) {
   Write(m_root.Path() / "bin" / "RECKONER.HLP",
         ":help 1\n:topic 131572 The calculator window\nCalculate.\n:topic 131574 About\nThe moth.\n");
   CHelpApp app((m_root.Path() / "bin" / "reckoner").string());
-  CDialog calculator(kCalculator);
-  CDialog about(502);
+  CDialog calculator(IDD_CALCULATOR);
+  CDialog about(IDD_ABOUTBOX);
   app.m_pMainWnd = &calculator;
   ScriptedInput script;
   // The About box's command goes on to the calculator and then to the application, which asks
@@ -214,7 +215,7 @@ TEST_F(ApplicationTest, HelpOpensTheTopicOfTheActiveDialog) {
       .Press(VK_ESCAPE);
   platform::WindowSystem::the().SetInputSource(&script);
   EXPECT_EQ(calculator.DoModal(), IDCANCEL);
-  EXPECT_EQ(viewer.topics, (std::vector<DWORD>{0x20000 + 500, 0x20000 + 502}));
+  EXPECT_EQ(viewer.topics, (std::vector<DWORD>{HID_BASE_RESOURCE + IDD_CALCULATOR, HID_BASE_RESOURCE + IDD_ABOUTBOX}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/controls/ButtonControl.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -57,9 +58,9 @@ TEST_F(ButtonTest, PressAndReleaseWithTheMouseOrTheSpaceBar) {
     platform::WindowSystem::the().Reset();
     RecordingDialog dialog;
     ScriptedInput script;
-    script.Then([&] { row.steps(script, dialog.Item(kHelp)); });
+    script.Then([&] { row.steps(script, dialog.Item(ID_HELP)); });
     dialog.Run(script);
-    std::vector<WORD> clicks = dialog.Notifications(kHelp);
+    std::vector<WORD> clicks = dialog.Notifications(ID_HELP);
     EXPECT_EQ(clicks, row.clicks);
   }
 }
@@ -69,7 +70,7 @@ TEST_F(ButtonTest, APressedButtonSaysSoUntilReleased) {
   std::vector<LRESULT> states;
   ScriptedInput script;
   script.Then([&] {
-    HWND help = dialog.Item(kHelp);
+    HWND help = dialog.Item(ID_HELP);
     script.Event(platform::MousePress{platform::MouseButton::Left, Center(help)});
     script.Then([&, help] { states.push_back(SendMessage(help, BM_GETSTATE)); });
     script.Event(platform::MouseRelease{platform::MouseButton::Left, Center(help)});

@@ -6,6 +6,7 @@
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -66,74 +67,74 @@ TEST_F(ChangeTest, EveryShownStateChangeInvalidatesCountsAndIsAnnounced) {
     for (int line = 0; line < 40; ++line) SendMessage(control, LB_ADDSTRING, 0, Text("line"));
   };
   const Row rows[] = {
-      {"edit-text-set", kExpression, nothing, [](HWND, HWND c) { SetWindowText(c, "12"); }, Change::TextChanged},
-      {"edit-text-typed", kExpression, nothing, [](HWND, HWND c) { SendMessage(c, WM_CHAR, 'x'); }, Change::TextChanged},
-      {"edit-selection", kExpression, [](HWND, HWND c) { SetWindowText(c, "1234"); },
+      {"edit-text-set", IDC_EXPRESSION, nothing, [](HWND, HWND c) { SetWindowText(c, "12"); }, Change::TextChanged},
+      {"edit-text-typed", IDC_EXPRESSION, nothing, [](HWND, HWND c) { SendMessage(c, WM_CHAR, 'x'); }, Change::TextChanged},
+      {"edit-selection", IDC_EXPRESSION, [](HWND, HWND c) { SetWindowText(c, "1234"); },
        [](HWND, HWND c) { SendMessage(c, CB_SETEDITSEL, 0, MAKELONG(1, 3)); }, Change::SelectionMoved},
-      {"edit-caret", kExpression, [](HWND, HWND c) { SetWindowText(c, "1234"); },
+      {"edit-caret", IDC_EXPRESSION, [](HWND, HWND c) { SetWindowText(c, "1234"); },
        [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_END); }, Change::CaretMoved},
-      {"edit-clear", kExpression,
+      {"edit-clear", IDC_EXPRESSION,
        [](HWND, HWND c) {
          SetWindowText(c, "1234");
          SendMessage(c, CB_SETEDITSEL, 0, MAKELONG(0, 2));
        },
        [](HWND, HWND c) { SendMessage(c, WM_CLEAR); }, Change::TextChanged},
-      {"combo-item-added", kExpression, nothing, [](HWND, HWND c) { SendMessage(c, CB_ADDSTRING, 0, Text("1+1")); },
+      {"combo-item-added", IDC_EXPRESSION, nothing, [](HWND, HWND c) { SendMessage(c, CB_ADDSTRING, 0, Text("1+1")); },
        Change::ItemsAdded},
-      {"combo-item-removed", kExpression, threeItems, [](HWND, HWND c) { SendMessage(c, CB_DELETESTRING, 1); },
+      {"combo-item-removed", IDC_EXPRESSION, threeItems, [](HWND, HWND c) { SendMessage(c, CB_DELETESTRING, 1); },
        Change::ItemsRemoved},
-      {"combo-emptied", kExpression, threeItems, [](HWND, HWND c) { SendMessage(c, CB_RESETCONTENT); },
+      {"combo-emptied", IDC_EXPRESSION, threeItems, [](HWND, HWND c) { SendMessage(c, CB_RESETCONTENT); },
        Change::ItemsRemoved},
-      {"combo-dropped", kOutput, nothing, [](HWND, HWND c) { SendMessage(c, CB_SHOWDROPDOWN, TRUE); },
+      {"combo-dropped", IDC_OUTPUT, nothing, [](HWND, HWND c) { SendMessage(c, CB_SHOWDROPDOWN, TRUE); },
        Change::StateChanged},
-      {"drop-down-list-value", kOutput, threeItems, [](HWND, HWND c) { SendMessage(c, CB_SETCURSEL, 2); },
+      {"drop-down-list-value", IDC_OUTPUT, threeItems, [](HWND, HWND c) { SendMessage(c, CB_SETCURSEL, 2); },
        Change::ValueChanged},
-      {"drop-down-list-value-by-key", kOutput,
+      {"drop-down-list-value-by-key", IDC_OUTPUT,
        [=](HWND d, HWND c) {
          threeItems(d, c);
          SendMessage(c, CB_SETCURSEL, 0);
        },
        [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_DOWN); }, Change::ValueChanged},
-      {"drop-down-list-emptied-value", kOutput,
+      {"drop-down-list-emptied-value", IDC_OUTPUT,
        [=](HWND d, HWND c) {
          threeItems(d, c);
          SendMessage(c, CB_SETCURSEL, 1);
        },
        [](HWND, HWND c) { SendMessage(c, CB_SETCURSEL, static_cast<WPARAM>(-1)); }, Change::ValueChanged},
-      {"list-line-added", kResults, nothing, [](HWND, HWND c) { SendMessage(c, LB_ADDSTRING, 0, Text("1 = 1")); },
+      {"list-line-added", IDC_RESULTS, nothing, [](HWND, HWND c) { SendMessage(c, LB_ADDSTRING, 0, Text("1 = 1")); },
        Change::ItemsAdded},
-      {"list-line-removed", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_DELETESTRING, 0); },
+      {"list-line-removed", IDC_RESULTS, threeItems, [](HWND, HWND c) { SendMessage(c, LB_DELETESTRING, 0); },
        Change::ItemsRemoved},
-      {"list-emptied", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_RESETCONTENT); },
+      {"list-emptied", IDC_RESULTS, threeItems, [](HWND, HWND c) { SendMessage(c, LB_RESETCONTENT); },
        Change::ItemsRemoved},
-      {"list-selected", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETSEL, TRUE, 1); },
+      {"list-selected", IDC_RESULTS, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETSEL, TRUE, 1); },
        Change::ItemsSelected},
-      {"list-range-selected", kResults, threeItems,
+      {"list-range-selected", IDC_RESULTS, threeItems,
        [](HWND, HWND c) { SendMessage(c, LB_SELITEMRANGE, TRUE, MAKELONG(0, 2)); }, Change::ItemsSelected},
-      {"list-caret", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETCARETINDEX, 2); },
+      {"list-caret", IDC_RESULTS, threeItems, [](HWND, HWND c) { SendMessage(c, LB_SETCARETINDEX, 2); },
        Change::CaretMoved},
-      {"list-scrolled", kResults, manyLines, [](HWND, HWND c) { SendMessage(c, LB_SETTOPINDEX, 20); },
+      {"list-scrolled", IDC_RESULTS, manyLines, [](HWND, HWND c) { SendMessage(c, LB_SETTOPINDEX, 20); },
        Change::Scrolled},
-      {"list-extent", kResults, nothing, [](HWND, HWND c) { SendMessage(c, LB_SETHORIZONTALEXTENT, 500); },
+      {"list-extent", IDC_RESULTS, nothing, [](HWND, HWND c) { SendMessage(c, LB_SETHORIZONTALEXTENT, 500); },
        Change::Scrolled},
-      {"list-line-by-key", kResults, threeItems, [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_DOWN); },
+      {"list-line-by-key", IDC_RESULTS, threeItems, [](HWND, HWND c) { SendMessage(c, WM_KEYDOWN, VK_DOWN); },
        Change::ItemsSelected},
-      {"button-pressed", kCalculate, nothing, [](HWND, HWND c) { SendMessage(c, BM_SETSTATE, TRUE); },
+      {"button-pressed", IDC_CALCULATE, nothing, [](HWND, HWND c) { SendMessage(c, BM_SETSTATE, TRUE); },
        Change::StateChanged},
-      {"button-made-default-without-repaint-asked", kExit, nothing,
+      {"button-made-default-without-repaint-asked", IDCANCEL, nothing,
        [](HWND, HWND c) { SendMessage(c, BM_SETSTYLE, BS_DEFPUSHBUTTON, FALSE); }, Change::StateChanged},
-      {"default-moves-with-the-focus", kExit, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::StateChanged},
-      {"button-disabled", kHelp, nothing, [](HWND, HWND c) { EnableWindow(c, FALSE); }, Change::StateChanged},
-      {"label-text", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+      {"default-moves-with-the-focus", IDCANCEL, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::StateChanged},
+      {"button-disabled", ID_HELP, nothing, [](HWND, HWND c) { EnableWindow(c, FALSE); }, Change::StateChanged},
+      {"label-text", IDC_LINE_NUMBERS, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
        [](HWND, HWND c) { SetWindowText(c, "9"); }, Change::TextChanged},
-      {"static-icon", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
-       [](HWND, HWND c) { SendMessage(c, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(201))); },
+      {"static-icon", IDC_LINE_NUMBERS, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+       [](HWND, HWND c) { SendMessage(c, STM_SETICON, reinterpret_cast<WPARAM>(LoadIcon(IDI_CALCULATOR))); },
        Change::ValueChanged},
-      {"window-shown", kLineNumbers, nothing, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); }, Change::WindowShown},
-      {"window-hidden-shows-what-it-covered", kLineNumbers, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
+      {"window-shown", IDC_LINE_NUMBERS, nothing, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); }, Change::WindowShown},
+      {"window-hidden-shows-what-it-covered", IDC_LINE_NUMBERS, [](HWND, HWND c) { ShowWindow(c, SW_SHOW); },
        [](HWND, HWND c) { ShowWindow(c, SW_HIDE); }, Change::WindowHidden},
-      {"window-moved", kHelp, nothing, [](HWND, HWND c) { MoveWindow(c, 1, 1, 5, 1, TRUE); }, Change::WindowMoved},
-      {"focus", kResults, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::FocusMoved},
+      {"window-moved", ID_HELP, nothing, [](HWND, HWND c) { MoveWindow(c, 1, 1, 5, 1, TRUE); }, Change::WindowMoved},
+      {"focus", IDC_RESULTS, nothing, [](HWND, HWND c) { SetFocus(c); }, Change::FocusMoved},
       {"caption", 0, nothing, [](HWND d, HWND) { SetWindowText(d, "Other"); }, Change::TextChanged},
       {"minimized", 0, nothing, [](HWND d, HWND) { ShowWindow(d, SW_MINIMIZE); }, Change::StateChanged},
   };
@@ -158,17 +159,17 @@ TEST_F(ChangeTest, EveryShownStateChangeInvalidatesCountsAndIsAnnounced) {
 TEST_F(ChangeTest, NothingIsAnnouncedWhenNothingChanges) {
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
-  AddItems(calculator.Item(kResults), LB_ADDSTRING, {"a", "b"});
-  SendMessage(calculator.Item(kResults), LB_SETCARETINDEX, 1);
+  AddItems(calculator.Item(IDC_RESULTS), LB_ADDSTRING, {"a", "b"});
+  SendMessage(calculator.Item(IDC_RESULTS), LB_SETCARETINDEX, 1);
   PaintEverything(dialog);
   m_events.clear();
   std::uint64_t count = WindowSystem::the().ChangeCount();
-  SendMessage(calculator.Item(kResults), LB_SETCARETINDEX, 1);
-  SendMessage(calculator.Item(kResults), LB_SETTOPINDEX, 0);
-  SendMessage(calculator.Item(kExit), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  SendMessage(calculator.Item(kExpression), CB_GETCOUNT);
+  SendMessage(calculator.Item(IDC_RESULTS), LB_SETCARETINDEX, 1);
+  SendMessage(calculator.Item(IDC_RESULTS), LB_SETTOPINDEX, 0);
+  SendMessage(calculator.Item(IDCANCEL), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+  SendMessage(calculator.Item(IDC_EXPRESSION), CB_GETCOUNT);
   char buffer[8];
-  GetWindowText(calculator.Item(kExpression), buffer, sizeof buffer);
+  GetWindowText(calculator.Item(IDC_EXPRESSION), buffer, sizeof buffer);
   EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
   EXPECT_EQ(WindowSystem::the().ChangeCount(), count);
 }
@@ -183,9 +184,9 @@ TEST_F(ChangeTest, TheLifeOfWindowsIsAnnouncedInOrder) {
   EXPECT_EQ(m_events.front(), (ChangeEvent{Change::WindowCreated, dialog}));
   EXPECT_TRUE(Announced(Change::WindowShown, dialog));
   EXPECT_TRUE(Announced(Change::WindowActivated, dialog));
-  EXPECT_TRUE(Announced(Change::FocusMoved, calculator.Item(kExpression)));
+  EXPECT_TRUE(Announced(Change::FocusMoved, calculator.Item(IDC_EXPRESSION)));
   m_events.clear();
-  HWND box = calculator.Item(kExpression);
+  HWND box = calculator.Item(IDC_EXPRESSION);
   DestroyWindow(dialog);
   EXPECT_TRUE(Announced(Change::WindowDestroyed, dialog));
   EXPECT_TRUE(Announced(Change::WindowDestroyed, box));

@@ -4,6 +4,7 @@
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ComboBoxControl.h"
 #include "platform/memory/GlobalMemory.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -70,13 +71,13 @@ TEST_F(ComboBoxTest, EditingKeysChangeTextAndSelection) {
     std::pair<int, int> selection;
     ScriptedInput script;
     script.Then([&] {
-      SetWindowText(dialog.Item(kExpression), row.text);
-      SetEditSelection(dialog.Item(kExpression), row.start, row.end);
+      SetWindowText(dialog.Item(IDC_EXPRESSION), row.text);
+      SetEditSelection(dialog.Item(IDC_EXPRESSION), row.start, row.end);
     });
     row.keys(script);
     script.Then([&] {
-      text = WindowText(dialog.Item(kExpression));
-      selection = EditSelection(dialog.Item(kExpression));
+      text = WindowText(dialog.Item(IDC_EXPRESSION));
+      selection = EditSelection(dialog.Item(IDC_EXPRESSION));
     });
     dialog.Run(script);
     EXPECT_EQ(text, row.expectedText);
@@ -89,7 +90,7 @@ TEST_F(ComboBoxTest, TextWithoutAKeyOfItsOwnIsTypedToo) {
   std::string text;
   ScriptedInput script;
   script.Event(platform::CharacterInput{'\xE9'}).Event(platform::CharacterInput{'\x01'}).Then([&] {
-    text = WindowText(dialog.Item(kExpression));
+    text = WindowText(dialog.Item(IDC_EXPRESSION));
   });
   dialog.Run(script);
   EXPECT_EQ(text, "\xE9");
@@ -100,15 +101,15 @@ TEST_F(ComboBoxTest, TypingTellsTheParentOfEachChange) {
   ScriptedInput script;
   script.Type("ab").Press(VK_BACK).Press(VK_LEFT);
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kExpression),
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION),
             (std::vector<WORD>{CBN_SETFOCUS, CBN_EDITCHANGE, CBN_EDITCHANGE, CBN_EDITCHANGE}));
 }
 
 TEST_F(ComboBoxTest, ClearDeletesTheSelectionOnly) {
   RecordingDialog dialog;
-  HWND box = dialog.Item(kExpression);
+  HWND box = dialog.Item(IDC_EXPRESSION);
   dialog.Create();
-  box = dialog.Item(kExpression);
+  box = dialog.Item(IDC_EXPRESSION);
   SetWindowText(box, "abcd");
   SendMessage(box, WM_CLEAR);
   EXPECT_EQ(WindowText(box), "abcd");
@@ -128,11 +129,11 @@ TEST_F(ComboBoxTest, TheWholeTextIsSelectedWhenTheBoxGetsTheFocus) {
       .Press(VK_TAB)
       .Press(VK_TAB, Modifiers::Shift)
       .Then([&] {
-        byTab = EditSelection(dialog.Item(kExpression));
-        SetFocus(dialog.Item(kResults));
-        SetEditSelection(dialog.Item(kExpression), 2, 2);
-        SetFocus(dialog.Item(kExpression));
-        bySetFocus = EditSelection(dialog.Item(kExpression));
+        byTab = EditSelection(dialog.Item(IDC_EXPRESSION));
+        SetFocus(dialog.Item(IDC_RESULTS));
+        SetEditSelection(dialog.Item(IDC_EXPRESSION), 2, 2);
+        SetFocus(dialog.Item(IDC_EXPRESSION));
+        bySetFocus = EditSelection(dialog.Item(IDC_EXPRESSION));
       });
   dialog.Run(script);
   EXPECT_EQ(byTab, std::make_pair(0, 6));
@@ -142,7 +143,7 @@ TEST_F(ComboBoxTest, TheWholeTextIsSelectedWhenTheBoxGetsTheFocus) {
 TEST_F(ComboBoxTest, SetEditSelectionLimitsToTheTextAndTakesMinusOneAsItsEnd) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND box = dialog.Item(kExpression);
+  HWND box = dialog.Item(IDC_EXPRESSION);
   SetWindowText(box, "abcdef");
   SetEditSelection(box, 2, -1);
   EXPECT_EQ(EditSelection(box), std::make_pair(2, 6));
@@ -167,7 +168,7 @@ struct EditOutcome {
   std::optional<std::string> clipboard;
 };
 
-HWND ExpressionBox() { return GetDlgItem(GetActiveWindow(), kExpression); }
+HWND ExpressionBox() { return GetDlgItem(GetActiveWindow(), IDC_EXPRESSION); }
 
 EditOutcome RunEdit(const char* text, int start, int end, const EditSteps& steps, int limit = 0) {
   platform::WindowSystem::the().Reset();
@@ -348,7 +349,7 @@ TEST_F(ComboBoxTest, UndoTakesBackTheLastEdit) {
 TEST_F(ComboBoxTest, CanUndoSaysWhetherUndoHasAnEditToTakeBack) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND box = dialog.Item(kExpression);
+  HWND box = dialog.Item(IDC_EXPRESSION);
   SetWindowText(box, "12+345");
   EXPECT_EQ(SendMessage(box, CB_CANUNDO), FALSE);
   EXPECT_EQ(SendMessage(box, WM_UNDO), FALSE);
@@ -358,9 +359,9 @@ TEST_F(ComboBoxTest, CanUndoSaysWhetherUndoHasAnEditToTakeBack) {
   dialog.ClearCommands();
   EXPECT_EQ(SendMessage(box, WM_UNDO), TRUE);
   EXPECT_EQ(WindowText(box), "12+345");
-  EXPECT_EQ(dialog.Notifications(kExpression), std::vector<WORD>{CBN_EDITCHANGE});
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION), std::vector<WORD>{CBN_EDITCHANGE});
   EXPECT_EQ(SendMessage(box, CB_CANUNDO), TRUE) << "the undo itself can be undone";
-  EXPECT_EQ(SendMessage(dialog.Item(kOutput), CB_CANUNDO), FALSE) << "a drop-down list has no edit field";
+  EXPECT_EQ(SendMessage(dialog.Item(IDC_OUTPUT), CB_CANUNDO), FALSE) << "a drop-down list has no edit field";
 }
 
 // UTF-8 text is edited by whole characters
@@ -483,11 +484,11 @@ TEST_F(ComboBoxTest, TheEditFieldScrollsToKeepTheCaretInside) {
   std::size_t afterEnd = 0;
   ScriptedInput script;
   script.Type(std::string(70, '7'))
-      .Then([&] { afterTyping = Combo(dialog.Item(kExpression)).Edit().FirstVisible(); })
+      .Then([&] { afterTyping = Combo(dialog.Item(IDC_EXPRESSION)).Edit().FirstVisible(); })
       .Press(VK_HOME)
-      .Then([&] { afterHome = Combo(dialog.Item(kExpression)).Edit().FirstVisible(); })
+      .Then([&] { afterHome = Combo(dialog.Item(IDC_EXPRESSION)).Edit().FirstVisible(); })
       .Press(VK_END)
-      .Then([&] { afterEnd = Combo(dialog.Item(kExpression)).Edit().FirstVisible(); });
+      .Then([&] { afterEnd = Combo(dialog.Item(IDC_EXPRESSION)).Edit().FirstVisible(); });
   dialog.Run(script);
   // The field is 62 cells wide: 61 characters and the caret's cell fit.
   EXPECT_EQ(afterTyping, 9u);
@@ -515,12 +516,12 @@ TEST_F(ComboBoxTest, LimitTextHoldsTypingBackButNotSetWindowText) {
   std::string typed;
   std::string set;
   ScriptedInput script;
-  script.Then([&] { SendMessage(dialog.Item(kExpression), CB_LIMITTEXT, 5); })
+  script.Then([&] { SendMessage(dialog.Item(IDC_EXPRESSION), CB_LIMITTEXT, 5); })
       .Type("1234567")
       .Then([&] {
-        typed = WindowText(dialog.Item(kExpression));
-        SetWindowText(dialog.Item(kExpression), "123456789");
-        set = WindowText(dialog.Item(kExpression));
+        typed = WindowText(dialog.Item(IDC_EXPRESSION));
+        SetWindowText(dialog.Item(IDC_EXPRESSION), "123456789");
+        set = WindowText(dialog.Item(IDC_EXPRESSION));
       });
   dialog.Run(script);
   EXPECT_EQ(typed, "12345");
@@ -538,7 +539,7 @@ class ComboListTest : public HeadlessDesktop {
       dialog.ClearCommands();
     });
   }
-  HWND Box() const { return dialog.Item(kExpression); }
+  HWND Box() const { return dialog.Item(IDC_EXPRESSION); }
   std::function<void()> Record(std::vector<std::string>& states) {
     return [this, &states] {
       states.push_back(WindowText(Box()) + "|" + std::to_string(SendMessage(Box(), CB_GETCURSEL)) + "|" +
@@ -556,7 +557,7 @@ TEST_F(ComboListTest, F4AndAltDownOpenAndCloseTheList) {
   script.Press(VK_DOWN, Modifiers::Alt).Then(Record(states)).Press(VK_UP, Modifiers::Alt).Then(Record(states));
   dialog.Run(script);
   EXPECT_EQ(states, (std::vector<std::string>{"|-1|open", "|-1|closed", "|-1|open", "|-1|closed"}));
-  EXPECT_EQ(dialog.Notifications(kExpression), (std::vector<WORD>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP,
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION), (std::vector<WORD>{CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP,
                                                                    CBN_DROPDOWN, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
@@ -593,14 +594,14 @@ TEST_F(ComboListTest, UpAndDownStepThroughTheItemsAndCopyThemIntoTheEditField) {
 TEST_F(ComboListTest, SteppingTellsTheParentOnlyWhenTheSelectionChanges) {
   script.Press(VK_DOWN).Press(VK_UP).Press(VK_DOWN);
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kExpression), (std::vector<WORD>{CBN_SELCHANGE, CBN_SELCHANGE}));
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION), (std::vector<WORD>{CBN_SELCHANGE, CBN_SELCHANGE}));
 }
 
 TEST_F(ComboListTest, LeavingTheBoxEndsTheSelectionWithCancelThenKillsTheFocus) {
   std::vector<std::string> states;
-  script.Press(VK_TAB).Press(VK_TAB, Modifiers::Shift).Press(VK_F4).Click(kResults).Then(Record(states));
+  script.Press(VK_TAB).Press(VK_TAB, Modifiers::Shift).Press(VK_F4).Click(IDC_RESULTS).Then(Record(states));
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kExpression),
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION),
             (std::vector<WORD>{CBN_SELENDCANCEL, CBN_KILLFOCUS, CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP}));
   // The click that closed the list went no further: the box keeps the focus.
   EXPECT_EQ(states, (std::vector<std::string>{"|-1|closed"}));
@@ -608,19 +609,19 @@ TEST_F(ComboListTest, LeavingTheBoxEndsTheSelectionWithCancelThenKillsTheFocus) 
 
 TEST_F(ComboListTest, LosingTheFocusWithTheListOpenClosesIt) {
   std::vector<std::string> states;
-  script.Press(VK_F4).Then([this] { SetFocus(dialog.Item(kResults)); }).Then(Record(states));
+  script.Press(VK_F4).Then([this] { SetFocus(dialog.Item(IDC_RESULTS)); }).Then(Record(states));
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kExpression),
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION),
             (std::vector<WORD>{CBN_DROPDOWN, CBN_SELENDCANCEL, CBN_CLOSEUP, CBN_KILLFOCUS}));
   EXPECT_EQ(states, (std::vector<std::string>{"|-1|closed"}));
 }
 
 TEST_F(ComboListTest, ClickingAnItemOfTheOpenListChoosesItAndClosesTheList) {
   std::vector<std::string> states;
-  script.Press(VK_F4).ClickItem(kExpression, 2).Then(Record(states));
+  script.Press(VK_F4).ClickItem(IDC_EXPRESSION, 2).Then(Record(states));
   dialog.Run(script);
   EXPECT_EQ(states, (std::vector<std::string>{"3|2|closed"}));
-  EXPECT_EQ(dialog.Notifications(kExpression),
+  EXPECT_EQ(dialog.Notifications(IDC_EXPRESSION),
             (std::vector<WORD>{CBN_DROPDOWN, CBN_SELCHANGE, CBN_SELENDOK, CBN_CLOSEUP}));
 }
 
@@ -642,7 +643,7 @@ TEST_F(ComboListTest, ClickingTheButtonOpensTheList) {
 TEST_F(ComboBoxTest, InsertStringKeepsTheSelectionOnItsItem) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND box = dialog.Item(kExpression);
+  HWND box = dialog.Item(IDC_EXPRESSION);
   AddItems(box, CB_ADDSTRING, {"a", "b"});
   EXPECT_EQ(SendMessage(box, CB_SETCURSEL, 1), 1);
   EXPECT_EQ(SendMessage(box, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("new")), 0);
@@ -658,7 +659,7 @@ TEST_F(ComboBoxTest, InsertStringKeepsTheSelectionOnItsItem) {
 TEST_F(ComboBoxTest, SetCurSelCopiesTheItemAndMinusOneEmptiesTheEditField) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND box = dialog.Item(kExpression);
+  HWND box = dialog.Item(IDC_EXPRESSION);
   AddItems(box, CB_ADDSTRING, {"first", "second"});
   SendMessage(box, CB_SETCURSEL, 1);
   EXPECT_EQ(WindowText(box), "second");
@@ -674,9 +675,9 @@ TEST_F(ComboBoxTest, ADropDownListStepsThroughItsItemsAndTakesNoTyping) {
   RecordingDialog dialog;
   std::vector<std::string> texts;
   LRESULT editSelection = 0;
-  auto record = [&] { texts.push_back(WindowText(dialog.Item(kOutput))); };
+  auto record = [&] { texts.push_back(WindowText(dialog.Item(IDC_OUTPUT))); };
   ScriptedInput script;
-  script.Then([&] { AddItems(dialog.Item(kOutput), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec.", "Binary"}); })
+  script.Then([&] { AddItems(dialog.Item(IDC_OUTPUT), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec.", "Binary"}); })
       .Press('O', Modifiers::Alt)
       .Then(record)
       .Press(VK_DOWN)
@@ -687,7 +688,7 @@ TEST_F(ComboBoxTest, ADropDownListStepsThroughItsItemsAndTakesNoTyping) {
       .Then(record)
       .Press(VK_HOME)
       .Then(record)
-      .Then([&] { editSelection = SendMessage(dialog.Item(kOutput), CB_GETEDITSEL); });
+      .Then([&] { editSelection = SendMessage(dialog.Item(IDC_OUTPUT), CB_GETEDITSEL); });
   dialog.Run(script);
   EXPECT_EQ(texts, (std::vector<std::string>{"", "Normal", "Normal", "Binary", "Normal"}));
   EXPECT_EQ(editSelection, CB_ERR);
@@ -697,7 +698,7 @@ TEST_F(ComboBoxTest, ClickingADropDownListOpensIt) {
   RecordingDialog dialog;
   bool dropped = false;
   ScriptedInput script;
-  script.Click(kGoniometric).Then([&] { dropped = SendMessage(dialog.Item(kGoniometric), CB_GETDROPPEDSTATE) != 0; });
+  script.Click(IDC_GONIOMETRIC).Then([&] { dropped = SendMessage(dialog.Item(IDC_GONIOMETRIC), CB_GETDROPPEDSTATE) != 0; });
   dialog.Run(script);
   EXPECT_TRUE(dropped);
 }

@@ -3,6 +3,7 @@
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/gdi/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -19,8 +20,8 @@ TEST_F(DialogManagerTest, CalculatorTemplateBuildsItsControlsInOrder) {
   std::vector<int> ids;
   for (HWND child = GetWindow(handle, GW_CHILD); child != 0; child = GetWindow(child, GW_HWNDNEXT))
     ids.push_back(GetDlgCtrlID(child));
-  EXPECT_EQ(ids, (std::vector<int>{-1, kExpression, kCalculate, kExit, kHelp, -1, kOutput, -1, kGoniometric, -1,
-                                   kResults, kLineNumbers}));
+  EXPECT_EQ(ids, (std::vector<int>{-1, IDC_EXPRESSION, IDC_CALCULATE, IDCANCEL, ID_HELP, -1, IDC_OUTPUT, -1, IDC_GONIOMETRIC, -1,
+                                   IDC_RESULTS, IDC_LINE_NUMBERS}));
   EXPECT_EQ(WindowText(handle), "Reckoner");
 
   // 267 x 130 dialog units of 4 x 8 to a cell, inside a one-cell frame and caption.
@@ -33,25 +34,25 @@ TEST_F(DialogManagerTest, CalculatorTemplateBuildsItsControlsInOrder) {
   EXPECT_EQ(RectHeight(window), 19);
 
   RECT calculate;
-  GetWindowRect(dialog.Item(kCalculate), &calculate);
+  GetWindowRect(dialog.Item(IDC_CALCULATE), &calculate);
   POINT origin{0, 0};
   ClientToScreen(handle, &origin);
   EXPECT_EQ(OffsetRect(calculate, -origin.x, -origin.y), (RECT{4, 14, 20, 15}));
   // A combo box's window is the closed box; its template height counts the dropped list.
   RECT expression;
-  GetClientRect(dialog.Item(kExpression), &expression);
+  GetClientRect(dialog.Item(IDC_EXPRESSION), &expression);
   EXPECT_EQ(RectHeight(expression), 1);
 
-  EXPECT_FALSE(IsWindowVisible(dialog.Item(kLineNumbers)));
-  EXPECT_EQ(WindowText(dialog.Item(kLineNumbers)), "1\n2\n3\n4\n5\n6\n7\n8");
+  EXPECT_FALSE(IsWindowVisible(dialog.Item(IDC_LINE_NUMBERS)));
+  EXPECT_EQ(WindowText(dialog.Item(IDC_LINE_NUMBERS)), "1\n2\n3\n4\n5\n6\n7\n8");
 }
 
 TEST_F(DialogManagerTest, AboutTemplateHasItsIconFrameAndHiddenDisabledPicture) {
   RecordingDialog dialog;
-  HWND handle = dialog.Create(*platform::FindDialogTemplate(502));
+  HWND handle = dialog.Create(*platform::FindDialogTemplate(IDD_ABOUTBOX));
   HWND icon = GetWindow(handle, GW_CHILD);
   EXPECT_EQ(platform::StaticControl::KindOf(Find(icon)), platform::StaticKind::Icon);
-  EXPECT_EQ(reinterpret_cast<HICON>(SendMessage(icon, STM_GETICON)), LoadIcon(201));
+  EXPECT_EQ(reinterpret_cast<HICON>(SendMessage(icon, STM_GETICON)), LoadIcon(IDI_CALCULATOR));
   HWND picture = dialog.Item(1019);
   EXPECT_FALSE(IsWindowVisible(picture));
   EXPECT_FALSE(IsWindowEnabled(picture));
@@ -71,8 +72,8 @@ TEST_F(DialogManagerTest, TabAndShiftTabFollowTheTemplateOrder) {
     script.Press(VK_TAB, Modifiers::Shift).Then([&] { backward.push_back(GetDlgCtrlID(GetFocus())); });
   dialog.Run(script);
   EXPECT_EQ(forward,
-            (std::vector<int>{kExpression, kCalculate, kExit, kHelp, kOutput, kGoniometric, kResults, kExpression}));
-  EXPECT_EQ(backward, (std::vector<int>{kResults, kGoniometric}));
+            (std::vector<int>{IDC_EXPRESSION, IDC_CALCULATE, IDCANCEL, ID_HELP, IDC_OUTPUT, IDC_GONIOMETRIC, IDC_RESULTS, IDC_EXPRESSION}));
+  EXPECT_EQ(backward, (std::vector<int>{IDC_RESULTS, IDC_GONIOMETRIC}));
 }
 
 TEST_F(DialogManagerTest, TabSkipsHiddenAndDisabledControls) {
@@ -81,13 +82,13 @@ TEST_F(DialogManagerTest, TabSkipsHiddenAndDisabledControls) {
   ScriptedInput script;
   script
       .Then([&] {
-        ShowWindow(dialog.Item(kCalculate), SW_HIDE);
-        EnableWindow(dialog.Item(kExit), FALSE);
+        ShowWindow(dialog.Item(IDC_CALCULATE), SW_HIDE);
+        EnableWindow(dialog.Item(IDCANCEL), FALSE);
       })
       .Press(VK_TAB)
       .Then([&] { reached = GetDlgCtrlID(GetFocus()); });
   dialog.Run(script);
-  EXPECT_EQ(reached, kHelp);
+  EXPECT_EQ(reached, ID_HELP);
 }
 
 // Alt plus a label's mnemonic moves the focus to the control after the label
@@ -98,10 +99,10 @@ TEST_F(DialogManagerTest, AltMnemonicOfALabelFocusesTheControlAfterIt) {
     int focused;
   };
   const Row rows[] = {
-      {"calculation", 'C', kExpression},
-      {"output", 'O', kOutput},
-      {"goniometric", 'G', kGoniometric},
-      {"results", 'R', kResults},
+      {"calculation", 'C', IDC_EXPRESSION},
+      {"output", 'O', IDC_OUTPUT},
+      {"goniometric", 'G', IDC_GONIOMETRIC},
+      {"results", 'R', IDC_RESULTS},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -171,10 +172,10 @@ TEST_F(DialogManagerTest, EnterClicksTheDefaultButtonFromAnyControl) {
   dialog.Run(script);
   std::vector<Command> clicks;
   for (const Command& command : dialog.Commands()) {
-    if (command.id != kExpression) clicks.push_back(command);
+    if (command.id != IDC_EXPRESSION) clicks.push_back(command);
   }
-  EXPECT_EQ(clicks, (std::vector<Command>{{kCalculate, BN_CLICKED}, {kResults, LBN_SETFOCUS},
-                                          {kCalculate, BN_CLICKED}}));
+  EXPECT_EQ(clicks, (std::vector<Command>{{IDC_CALCULATE, BN_CLICKED}, {IDC_RESULTS, LBN_SETFOCUS},
+                                          {IDC_CALCULATE, BN_CLICKED}}));
 }
 
 TEST_F(DialogManagerTest, EnterOnAFocusedPushButtonClicksThatButton) {
@@ -182,14 +183,14 @@ TEST_F(DialogManagerTest, EnterOnAFocusedPushButtonClicksThatButton) {
   ScriptedInput script;
   script.Press(VK_TAB).Press(VK_TAB).Press(VK_RETURN);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
-  EXPECT_EQ(dialog.Commands().back(), (Command{kExit, BN_CLICKED}));
+  EXPECT_EQ(dialog.Commands().back(), (Command{IDCANCEL, BN_CLICKED}));
 }
 
 TEST_F(DialogManagerTest, TheFocusedPushButtonLooksLikeTheDefault) {
   RecordingDialog dialog;
   auto kind = [&](int id) { return platform::ButtonControl::KindOf(Find(dialog.Item(id))); };
   std::vector<std::pair<platform::ButtonKind, platform::ButtonKind>> looks;
-  auto record = [&] { looks.push_back({kind(kCalculate), kind(kExit)}); };
+  auto record = [&] { looks.push_back({kind(IDC_CALCULATE), kind(IDCANCEL)}); };
   ScriptedInput script;
   script.Then(record).Press(VK_TAB).Press(VK_TAB).Then(record).Press(VK_TAB).Press(VK_TAB).Then(record);
   dialog.Run(script);
@@ -202,9 +203,9 @@ TEST_F(DialogManagerTest, TheFocusedPushButtonLooksLikeTheDefault) {
 TEST_F(DialogManagerTest, EnterWithADisabledDefaultButtonDoesNothing) {
   RecordingDialog dialog;
   ScriptedInput script;
-  script.Then([&] { EnableWindow(dialog.Item(kCalculate), FALSE); }).Press(VK_RETURN).Press(VK_ESCAPE);
+  script.Then([&] { EnableWindow(dialog.Item(IDC_CALCULATE), FALSE); }).Press(VK_RETURN).Press(VK_ESCAPE);
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kCalculate), std::vector<WORD>{});
+  EXPECT_EQ(dialog.Notifications(IDC_CALCULATE), std::vector<WORD>{});
 }
 
 // Escape and Close are IDCANCEL
@@ -213,7 +214,7 @@ TEST_F(DialogManagerTest, EscapeEndsTheDialogWithCancel) {
   ScriptedInput script;
   script.Type("1").Press(VK_ESCAPE);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
-  EXPECT_EQ(dialog.Commands().back(), (Command{kExit, BN_CLICKED}));
+  EXPECT_EQ(dialog.Commands().back(), (Command{IDCANCEL, BN_CLICKED}));
 }
 
 TEST_F(DialogManagerTest, TheFrameCloseButtonIsCancel) {
@@ -228,7 +229,7 @@ TEST_F(DialogManagerTest, AltF4ClosesAsCloseDoes) {
   ScriptedInput script;
   script.Press(VK_F4, Modifiers::Alt);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
-  EXPECT_EQ(dialog.Commands().back(), (Command{kExit, BN_CLICKED}));
+  EXPECT_EQ(dialog.Commands().back(), (Command{IDCANCEL, BN_CLICKED}));
 }
 
 TEST_F(DialogManagerTest, EscapeWithTheListOpenOnlyClosesTheList) {
@@ -236,24 +237,24 @@ TEST_F(DialogManagerTest, EscapeWithTheListOpenOnlyClosesTheList) {
   bool droppedAfterEscape = true;
   ScriptedInput script;
   script.Press(VK_F4).Press(VK_ESCAPE).Then([&] {
-    droppedAfterEscape = SendMessage(dialog.Item(kExpression), CB_GETDROPPEDSTATE) != 0;
+    droppedAfterEscape = SendMessage(dialog.Item(IDC_EXPRESSION), CB_GETDROPPEDSTATE) != 0;
   });
   dialog.Run(script);
   EXPECT_FALSE(droppedAfterEscape);
-  EXPECT_EQ(dialog.Notifications(kExit), std::vector<WORD>{});
+  EXPECT_EQ(dialog.Notifications(IDCANCEL), std::vector<WORD>{});
 }
 
 // Clicks
 TEST_F(DialogManagerTest, ClickingAButtonClicksItAndClickingALabelDoesNothing) {
   RecordingDialog dialog;
   ScriptedInput script;
-  script.Click(kHelp).Then([&] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), kHelp); }).Click(kExit);
+  script.Click(ID_HELP).Then([&] { EXPECT_EQ(GetDlgCtrlID(GetFocus()), ID_HELP); }).Click(IDCANCEL);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
   std::vector<Command> clicks;
   for (const Command& command : dialog.Commands()) {
     if (command.code == BN_CLICKED) clicks.push_back(command);
   }
-  EXPECT_EQ(clicks, (std::vector<Command>{{kHelp, BN_CLICKED}, {kExit, BN_CLICKED}}));
+  EXPECT_EQ(clicks, (std::vector<Command>{{ID_HELP, BN_CLICKED}, {IDCANCEL, BN_CLICKED}}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/MulDiv.h"
 #include "platform/gdi/Pictures.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -93,7 +94,7 @@ LRESULT PaintsTheIcon(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   PAINTSTRUCT paint;
   HDC context = BeginPaint(window, &paint);
   SendMessage(window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(context));
-  DrawIcon(context, 2, 1, LoadIcon(201));
+  DrawIcon(context, 2, 1, LoadIcon(IDI_CALCULATOR));
   EndPaint(window, &paint);
   return 0;
 }
@@ -107,7 +108,7 @@ TEST_F(DrawingTest, APaintReplacesThePictureAndAnotherContextAddsToIt) {
   UpdateWindow(dialog);
   const platform::Window& window = *platform::WindowSystem::the().Find(dialog);
   platform::Canvas painted{platform::FillDrawing{{0, 0, 67, 16}, RGB(192, 192, 192)},
-                           platform::IconDrawing{{2, 1}, LoadIcon(201)}};
+                           platform::IconDrawing{{2, 1}, LoadIcon(IDI_CALCULATOR)}};
   EXPECT_EQ(window.Picture(), painted);
 
   HDC context = GetDC(dialog);
@@ -144,12 +145,12 @@ TEST_F(DrawingTest, DrawingBetweenPaintsKeepsThePictureBounded) {
 
   // One context, held for all of them.
   HDC context = GetDC(dialog);
-  for (int i = 0; i < kDraws; ++i) DrawIcon(context, i % 80, i % 25, LoadIcon(201));
+  for (int i = 0; i < kDraws; ++i) DrawIcon(context, i % 80, i % 25, LoadIcon(IDI_CALCULATOR));
   EXPECT_LE(platform::FindDeviceContext(context)->Drawings().size(), platform::kMaxCanvasDrawings);
   ReleaseDC(dialog, context);
   EXPECT_LE(window.Picture().size(), platform::kMaxCanvasDrawings);
   EXPECT_EQ(window.Picture().back(),
-            platform::Drawing(platform::IconDrawing{{(kDraws - 1) % 80, (kDraws - 1) % 25}, LoadIcon(201)}));
+            platform::Drawing(platform::IconDrawing{{(kDraws - 1) % 80, (kDraws - 1) % 25}, LoadIcon(IDI_CALCULATOR)}));
 
   // The same drawing over and over is one drawing.
   InvalidateRect(dialog, nullptr, TRUE);
@@ -167,7 +168,7 @@ TEST_F(DrawingTest, DrawingBetweenPaintsKeepsThePictureBounded) {
 TEST_F(DrawingTest, DeviceContextsAreFewAndGoWithTheirWindow) {
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
-  HWND button = calculator.Item(kCalculate);
+  HWND button = calculator.Item(IDC_CALCULATE);
   std::vector<HDC> taken;
   for (int i = 0; i < 5; ++i) {
     taken.push_back(GetDC(dialog));
@@ -207,7 +208,7 @@ TEST_F(DrawingTest, ShownWindowsArePaintedBeforeTheNextInputAndOnlyOnce) {
   ScriptedInput script;
   script.Then([&] {
           afterOpening = paints.size();
-          digits = dialog.Item(kLineNumbers);
+          digits = dialog.Item(IDC_LINE_NUMBERS);
           ShowWindow(digits, SW_SHOW);
         })
       .Then([&] { afterShowing = paints.size(); });
@@ -220,7 +221,7 @@ TEST_F(DrawingTest, ShownWindowsArePaintedBeforeTheNextInputAndOnlyOnce) {
 }
 
 TEST_F(DrawingTest, PicturesComeFromTheResources) {
-  HICON icon = LoadIcon(201);
+  HICON icon = LoadIcon(IDI_CALCULATOR);
   ASSERT_NE(icon, nullptr);
   EXPECT_EQ(LoadIcon(202), nullptr);
   HBITMAP moth = LoadBitmap("MOTHU");

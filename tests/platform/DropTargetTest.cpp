@@ -4,6 +4,7 @@
 
 #include "platform/messagebox/MessageBox.h"
 #include "platform/shell/DropTarget.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -92,12 +93,12 @@ TEST_F(DropTargetTest, ADropReachesTheNearestWindowThatTakesFiles) {
     std::optional<int> receiver;
   };
   const Row rows[] = {
-      {"on-the-box", {kExpression}, {}, kExpression, kExpression},
-      {"on-a-child-of-the-dialog", {0}, {}, kExit, 0},
-      {"the-nearest-of-two", {0, kExpression}, {}, kExpression, kExpression},
-      {"a-sibling-takes-none", {kExpression}, {}, kExit, std::nullopt},
-      {"nobody-takes-files", {}, {}, kExpression, std::nullopt},
-      {"withdrawn", {kExpression}, {kExpression}, kExpression, std::nullopt},
+      {"on-the-box", {IDC_EXPRESSION}, {}, IDC_EXPRESSION, IDC_EXPRESSION},
+      {"on-a-child-of-the-dialog", {0}, {}, IDCANCEL, 0},
+      {"the-nearest-of-two", {0, IDC_EXPRESSION}, {}, IDC_EXPRESSION, IDC_EXPRESSION},
+      {"a-sibling-takes-none", {IDC_EXPRESSION}, {}, IDCANCEL, std::nullopt},
+      {"nobody-takes-files", {}, {}, IDC_EXPRESSION, std::nullopt},
+      {"withdrawn", {IDC_EXPRESSION}, {IDC_EXPRESSION}, IDC_EXPRESSION, std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -130,9 +131,9 @@ TEST_F(DropTargetTest, ADropIsReleasedEvenWhenItsWindowLeavesItUnfinished) {
   RecordingDialog dialog;
   dialog.Create();
   DropRecorder recorder(dialog.Handle());
-  recorder.Accept(kExpression);
+  recorder.Accept(IDC_EXPRESSION);
   recorder.LeaveUnfinished();
-  EXPECT_TRUE(DeliverDrop({"/tmp/a.txt"}, CenterOf(dialog.Item(kExpression))));
+  EXPECT_TRUE(DeliverDrop({"/tmp/a.txt"}, CenterOf(dialog.Item(IDC_EXPRESSION))));
   EXPECT_EQ(DragQueryFile(recorder.LastDrop(), 0xFFFF, nullptr, 0), 0u);
 }
 
@@ -141,15 +142,15 @@ TEST_F(DropTargetTest, NoDropReachesAWindowBehindAModalBox) {
   RecordingDialog dialog;
   dialog.Create();
   DropRecorder recorder(dialog.Handle());
-  recorder.Accept(kExpression);
+  recorder.Accept(IDC_EXPRESSION);
   // The left end of the box, which the message box centred over the dialog leaves uncovered.
-  RECT box = WindowSystem::the().ScreenRect(dialog.Item(kExpression));
+  RECT box = WindowSystem::the().ScreenRect(dialog.Item(IDC_EXPRESSION));
   POINT at{box.left + 1, box.top};
   std::optional<bool> deliveredDuringTheBox;
   ScriptedInput script;
   script
       .Then([&] {
-        ASSERT_EQ(WindowFromPoint(at), dialog.Item(kExpression));
+        ASSERT_EQ(WindowFromPoint(at), dialog.Item(IDC_EXPRESSION));
         EXPECT_FALSE(platform::AcceptsDrop(at));
         deliveredDuringTheBox = DeliverDrop({"/tmp/during.txt"}, at);
       })
@@ -179,10 +180,10 @@ TEST_F(DropTargetTest, ADroppedInputEventReportsWhetherAWindowTookIt) {
   script
       .Then([&] {
         recorder.emplace(dialog.Handle());
-        recorder->Accept(kExpression);
+        recorder->Accept(IDC_EXPRESSION);
       })
-      .EventsFrom([&] { return drop(kExpression); })
-      .EventsFrom([&] { return drop(kExit); })
+      .EventsFrom([&] { return drop(IDC_EXPRESSION); })
+      .EventsFrom([&] { return drop(IDCANCEL); })
       .Then([&] { recorder.reset(); })
       .Press(VK_ESCAPE);
   dialog.Run(script);

@@ -12,6 +12,7 @@
 #include "platform/gdi/Pictures.h"
 #include "platform/resources/FrameworkStrings.h"
 #include "platform/resources/ResourceRegistry.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/TestApplication.h"
 
 namespace test {
@@ -53,7 +54,7 @@ END_MESSAGE_MAP()
 // A calculator-like dialog on template 500 whose handlers record what reached them.
 class CTestDialog : public CDialog {
  public:
-  explicit CTestDialog(CWnd* parent = nullptr) : CDialog(kCalculator, parent) {}
+  explicit CTestDialog(CWnd* parent = nullptr) : CDialog(IDD_CALCULATOR, parent) {}
 
   CComboBox m_cbOutput;
   CComboBox m_cbExpression;
@@ -65,15 +66,15 @@ class CTestDialog : public CDialog {
 
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    m_lbResults.SubclassDlgItem(kResults, this);
+    m_lbResults.SubclassDlgItem(IDC_RESULTS, this);
     log.push_back("init");
     return TRUE;
   }
 
  protected:
   void DoDataExchange(CDataExchange* exchange) override {
-    DDX_Control(exchange, kOutput, m_cbOutput);
-    DDX_CBString(exchange, kExpression, m_strExpression);
+    DDX_Control(exchange, IDC_OUTPUT, m_cbOutput);
+    DDX_CBString(exchange, IDC_EXPRESSION, m_strExpression);
     DDV_MaxChars(exchange, m_strExpression, 255);
   }
   void OnCancel() override {
@@ -87,7 +88,7 @@ class CTestDialog : public CDialog {
   void OnCalculate() { Happened("calculate"); }
   void OnSetfocusExpression() { Happened("setfocus"); }
   void OnDblclkResults() { Happened("dblclk"); }
-  void OnInsertLine(UINT id) { Happened(("insert " + std::to_string(id - 32768)).c_str()); }
+  void OnInsertLine(UINT id) { Happened(("insert " + std::to_string(id - ID_INSERT_LINE1)).c_str()); }
   void OnPaint() {
     if (!IsIconic()) {
       CDialog::OnPaint();
@@ -99,7 +100,7 @@ class CTestDialog : public CDialog {
     int iconHeight = GetSystemMetrics(SM_CYICON);
     CRect client;
     GetClientRect(&client);
-    dc.DrawIcon((client.Width() - iconWidth + 1) / 2, (client.Height() - iconHeight + 1) / 2, ::LoadIcon(201));
+    dc.DrawIcon((client.Width() - iconWidth + 1) / 2, (client.Height() - iconHeight + 1) / 2, ::LoadIcon(IDI_CALCULATOR));
   }
   LRESULT OnThrow(WPARAM kind, LPARAM) {
     if (kind == 1) throw CFileException();
@@ -110,7 +111,7 @@ class CTestDialog : public CDialog {
     log.push_back("destroy");
     CDialog::OnDestroy();
   }
-  HCURSOR OnQueryDragIcon() { return ::LoadIcon(201); }
+  HCURSOR OnQueryDragIcon() { return ::LoadIcon(IDI_CALCULATOR); }
   void OnSysCommand(UINT id, LPARAM lParam) {
     Happened("syscommand");
     CDialog::OnSysCommand(id, lParam);
@@ -126,11 +127,11 @@ BEGIN_MESSAGE_MAP(CTestDialog, CDialog)
   ON_WM_QUERYDRAGICON()
   ON_WM_SYSCOMMAND()
   ON_MESSAGE(kThrow, OnThrow)
-  ON_BN_CLICKED(kCalculate, OnCalculate)
-  ON_CBN_SETFOCUS(kExpression, OnSetfocusExpression)
-  ON_LBN_DBLCLK(kResults, OnDblclkResults)
-  ON_COMMAND_RANGE(32768, 32775, OnInsertLine)
-  ON_COMMAND(32776, OnMatchBracket)
+  ON_BN_CLICKED(IDC_CALCULATE, OnCalculate)
+  ON_CBN_SETFOCUS(IDC_EXPRESSION, OnSetfocusExpression)
+  ON_LBN_DBLCLK(IDC_RESULTS, OnDblclkResults)
+  ON_COMMAND_RANGE(ID_INSERT_LINE1, ID_INSERT_LINE8, OnInsertLine)
+  ON_COMMAND(ID_MATCH_BRACKET, OnMatchBracket)
 END_MESSAGE_MAP()
 
 int RunModal(CDialog& dialog, ScriptedInput& script) {
@@ -141,25 +142,25 @@ int RunModal(CDialog& dialog, ScriptedInput& script) {
 // Message maps dispatch by message, by command id and by notification
 TEST_F(FrameworkTest, MessageMapsDispatchByMessageCommandAndNotification) {
   TestApplication app;
-  HACCEL keys = LoadAccelerators(202);
+  HACCEL keys = LoadAccelerators(IDR_CALCULATOR_KEYS);
   CTestDialog dialog;
   app.filter = [&](int, LPMSG message) {
     return message->message == WM_KEYDOWN && TranslateAccelerator(dialog.m_hWnd, keys, message);
   };
   ScriptedInput script;
   LRESULT dragIcon = 0;
-  script.Type("1").Press(VK_RETURN).Press('3', Modifiers::Control).DoubleClick(kResults);
+  script.Type("1").Press(VK_RETURN).Press('3', Modifiers::Control).DoubleClick(IDC_RESULTS);
   script.Then([&] { dragIcon = dialog.SendMessage(WM_QUERYDRAGICON); }).Press(VK_ESCAPE);
   EXPECT_EQ(RunModal(dialog, script), IDCANCEL);
   EXPECT_EQ(dialog.log, (std::vector<std::string>{"init", "setfocus", "calculate", "insert 2", "cancel", "destroy"}));
-  EXPECT_EQ(dragIcon, reinterpret_cast<LRESULT>(LoadIcon(201)));
+  EXPECT_EQ(dragIcon, reinterpret_cast<LRESULT>(LoadIcon(IDI_CALCULATOR)));
 }
 
 TEST_F(FrameworkTest, ADoubleClickOnALineIsTheListsNotification) {
   TestApplication app;
   CTestDialog dialog;
   ScriptedInput script;
-  script.Then([&] { dialog.m_lbResults.AddString("2+3 = 5"); }).DoubleClickItem(kResults, 0).Press(VK_ESCAPE);
+  script.Then([&] { dialog.m_lbResults.AddString("2+3 = 5"); }).DoubleClickItem(IDC_RESULTS, 0).Press(VK_ESCAPE);
   RunModal(dialog, script);
   EXPECT_EQ(std::count(dialog.log.begin(), dialog.log.end(), "dblclk"), 1);
 }
@@ -187,13 +188,13 @@ TEST_F(FrameworkTest, ASubclassedListKeepsTheReplacedProcedureAndGetsItsRightCli
   script
       .Then([&] {
         kept = dialog.m_lbResults.m_pfnSuper;
-        permanent = CWnd::FromHandlePermanent(dialog.GetDlgItem(kResults)->m_hWnd);
+        permanent = CWnd::FromHandlePermanent(dialog.GetDlgItem(IDC_RESULTS)->m_hWnd);
         dialog.m_lbResults.AddString("a");
         dialog.m_lbResults.AddString("b");
       })
-      .ClickItem(kResults, 1)
+      .ClickItem(IDC_RESULTS, 1)
       .Then([&] { selectedBefore = {dialog.m_lbResults.GetSelCount(), dialog.m_lbResults.GetCaretIndex()}; })
-      .RightClick(kResults)
+      .RightClick(IDC_RESULTS)
       .Then([&] { selectedAfter = {dialog.m_lbResults.GetSelCount(), dialog.m_lbResults.GetCaretIndex()}; })
       .Press(VK_ESCAPE);
   RunModal(dialog, script);
@@ -212,7 +213,7 @@ TEST_F(FrameworkTest, FromHandleMakesAnObjectForAWindowWithoutOneUntilTheWindowG
   TestApplication app;
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
-  HWND button = calculator.Item(kCalculate);
+  HWND button = calculator.Item(IDC_CALCULATE);
   EXPECT_EQ(CWnd::FromHandlePermanent(button), nullptr);
   CWnd* made = CWnd::FromHandle(button);
   ASSERT_NE(made, nullptr);
@@ -233,7 +234,7 @@ TEST_F(FrameworkTest, FromHandleMakesAnObjectForAWindowWithoutOneUntilTheWindowG
 TEST_F(FrameworkTest, UnhandledCommandsFrom0x8000To0xEFFFGoToTheOwnerThenTheApplication) {
   HelpfulApplication app;
   CTestDialog owner;
-  CDialog inner(502);
+  CDialog inner(IDD_ABOUTBOX);
   std::vector<int> requests;
   ScriptedInput script;
   script
@@ -246,9 +247,9 @@ TEST_F(FrameworkTest, UnhandledCommandsFrom0x8000To0xEFFFGoToTheOwnerThenTheAppl
       .Press(VK_RETURN)
       .Then([&] {
         HWND box = GetActiveWindow();
-        SendMessage(box, WM_COMMAND, 32770);         // the owner's "insert 3"
+        SendMessage(box, WM_COMMAND, ID_INSERT_LINE3);         // the owner's "insert 3"
         SendMessage(box, WM_COMMAND, ID_HELP);       // the application's help
-        SendMessage(box, WM_COMMAND, kCalculate);    // below 0x8000: not passed on
+        SendMessage(box, WM_COMMAND, IDC_CALCULATE);    // below 0x8000: not passed on
         SendMessage(box, WM_COMMAND, 0xF000);        // a system command: not passed on
         requests.push_back(app.helpRequests);
       })
@@ -275,7 +276,7 @@ TEST_F(FrameworkTest, TheHelpButtonIsShownOnlyWhenSomethingHandlesHelp) {
     CTestDialog dialog;
     bool shown = !row.shown;
     ScriptedInput script;
-    script.Then([&] { shown = dialog.GetDlgItem(kHelp)->IsWindowVisible(); });
+    script.Then([&] { shown = dialog.GetDlgItem(ID_HELP)->IsWindowVisible(); });
     RunModal(dialog, script);
     EXPECT_EQ(shown, row.shown);
   }
@@ -310,9 +311,9 @@ TEST_F(FrameworkTest, DataExchangeAttachesLoadsAndSaves) {
   std::vector<ShownMessage> shown;
   ScriptedInput script;
   script.Then([&] {
-          outputObject = CWnd::FromHandlePermanent(dialog.GetDlgItem(kOutput)->m_hWnd);
+          outputObject = CWnd::FromHandlePermanent(dialog.GetDlgItem(IDC_OUTPUT)->m_hWnd);
           outputItems = dialog.m_cbOutput.GetCount();
-          loaded = WindowText(dialog.GetDlgItem(kExpression)->m_hWnd);
+          loaded = WindowText(dialog.GetDlgItem(IDC_EXPRESSION)->m_hWnd);
         })
       .Type("2*3")
       .Then([&] { saved = dialog.UpdateData(TRUE); });
@@ -356,7 +357,7 @@ TEST_F(FrameworkTest, MaxCharsRefusesALongerTextWithItsMessageAndGivesTheFocusBa
     ASSERT_EQ(shown.size(), row.messages);
     if (row.messages == 0) continue;
     EXPECT_EQ(shown[0], (ShownMessage{"Please enter no more than 255 characters.", "Reckoner", MB_ICONEXCLAMATION}));
-    EXPECT_EQ(focus, kExpression);
+    EXPECT_EQ(focus, IDC_EXPRESSION);
   }
 }
 
@@ -368,11 +369,11 @@ TEST_F(FrameworkTest, AnExceptionLeavingAHandlerIsReportedByWhatItInterrupted) {
     const char* message;
   };
   const Row rows[] = {
-      {"command-without-a-control", [](HWND d) { SendMessage(d, WM_COMMAND, 32776); }, "Command failed."},
+      {"command-without-a-control", [](HWND d) { SendMessage(d, WM_COMMAND, ID_MATCH_BRACKET); }, "Command failed."},
       {"lack-of-memory", [](HWND d) { SendMessage(d, kThrow, 2); }, "Insufficient memory to perform operation."},
       {"file-error-in-a-message", [](HWND d) { SendMessage(d, kThrow, 1); }, "Internal application error."},
       {"command-of-a-control",
-       [](HWND d) { SendMessage(d, WM_COMMAND, 32776, static_cast<LPARAM>(GetDlgItem(d, kCalculate))); },
+       [](HWND d) { SendMessage(d, WM_COMMAND, ID_MATCH_BRACKET, static_cast<LPARAM>(GetDlgItem(d, IDC_CALCULATE))); },
        "Internal application error."},
   };
   for (const Row& row : rows) {
@@ -391,7 +392,7 @@ TEST_F(FrameworkTest, AnExceptionLeavingAHandlerIsReportedByWhatItInterrupted) {
 
 TEST_F(FrameworkTest, AnAcceleratorCommandThatThrowsIsACommandThatFailed) {
   TestApplication app;
-  HACCEL keys = LoadAccelerators(202);
+  HACCEL keys = LoadAccelerators(IDR_CALCULATOR_KEYS);
   CTestDialog dialog;
   app.filter = [&](int, LPMSG message) {
     return message->message == WM_KEYDOWN && TranslateAccelerator(dialog.m_hWnd, keys, message);
@@ -407,7 +408,7 @@ TEST_F(FrameworkTest, AnAcceleratorCommandThatThrowsIsACommandThatFailed) {
 
 class CFailingDialog : public CDialog {
  public:
-  CFailingDialog() : CDialog(kCalculator) {}
+  CFailingDialog() : CDialog(IDD_CALCULATOR) {}
   BOOL OnInitDialog() override { throw CMemoryException(); }
 };
 
@@ -427,7 +428,7 @@ TEST_F(FrameworkTest, CenterWindowCentresOverTheOwnerAndKeepsTheWindowOnTheScree
   TestApplication app;
   RecordingDialog calculator;
   HWND owner = calculator.Create();
-  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), owner, nullptr, 0);
+  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(IDD_ABOUTBOX), owner, nullptr, 0);
   CWnd* box = CWnd::FromHandle(about);
   struct Row {
     const char* id;
@@ -448,7 +449,7 @@ TEST_F(FrameworkTest, CenterWindowCentresOverTheOwnerAndKeepsTheWindowOnTheScree
     GetWindowRect(about, &placed);
     EXPECT_EQ(placed, row.expected);
   }
-  HWND alone = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), 0, nullptr, 0);
+  HWND alone = CreateDialogIndirectParam(*platform::FindDialogTemplate(IDD_ABOUTBOX), 0, nullptr, 0);
   CWnd::FromHandle(alone)->CenterWindow();
   RECT placed;
   GetWindowRect(alone, &placed);
@@ -467,7 +468,7 @@ TEST_F(FrameworkTest, AMinimizedDialogPaintsItsIconOnTheDialogColour) {
   RunModal(dialog, script);
   // The icon area is the client area of a minimized window: 8 x 4 cells for an 8 x 4 icon.
   EXPECT_EQ(picture, (platform::Canvas{platform::FillDrawing{{0, 0, 8, 4}, RGB(192, 192, 192)},
-                                      platform::IconDrawing{{0, 0}, LoadIcon(201)}}));
+                                      platform::IconDrawing{{0, 0}, LoadIcon(IDI_CALCULATOR)}}));
   EXPECT_EQ(platform::WindowSystem::the().Colors().text, RGB(0, 0, 0));
 }
 

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "platform/controls/ControlMessages.h"
-#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/resources/ResourceRegistry.h"
+#include "platform/testing/ScriptedInput.h"
+#include "resources/ResourceIds.h"
 
 inline void PrintTo(const RECT& rect, std::ostream* out) {
   *out << "{" << rect.left << ", " << rect.top << ", " << rect.right << ", " << rect.bottom << "}";
@@ -30,19 +31,8 @@ class HeadlessDesktop : public ::testing::Test {
   void TearDown() override { platform::WindowSystem::the().Reset(); }
 };
 
-// The ids of the dialog shaped like the calculator window, dialog 500.
-inline constexpr int kCalculator = 500;
-inline constexpr int kExpression = 1008;
-inline constexpr int kCalculate = 1001;
-inline constexpr int kExit = IDCANCEL;
-inline constexpr int kHelp = 57669;
-inline constexpr int kOutput = 1006;
-inline constexpr int kGoniometric = 1007;
-inline constexpr int kResults = 1002;
-inline constexpr int kLineNumbers = 1023;
-
 // The tests' dialog shaped like the calculator window (TestResources.cpp).
-inline const resources::DialogTemplate& Calculator() { return *platform::FindDialogTemplate(kCalculator); }
+inline const resources::DialogTemplate& Calculator() { return *platform::FindDialogTemplate(IDD_CALCULATOR); }
 
 struct Command {
   int id;

@@ -8,15 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/framework/CWinApp.h"
 #include "platform/help/HelpDocument.h"
 #include "platform/help/WinHelp.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr HWND kDialog = 0x500;
-constexpr DWORD kCalculatorTopic = 0x20000 + 500;
+constexpr DWORD kCalculatorTopic = HID_BASE_RESOURCE + IDD_CALCULATOR;
 
 const std::string kDocument =
     ":help 1\r\n"

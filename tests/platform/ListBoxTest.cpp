@@ -2,6 +2,7 @@
 
 #include "platform/controls/ItemList.h"
 #include "platform/controls/ListBoxControl.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -35,7 +36,7 @@ class ResultsListTest : public HeadlessDesktop {
       dialog.ClearCommands();
     });
   }
-  HWND List() const { return dialog.Item(kResults); }
+  HWND List() const { return dialog.Item(IDC_RESULTS); }
 
   RecordingDialog dialog;
   ScriptedInput script;
@@ -54,36 +55,36 @@ TEST_F(ResultsListTest, ClicksAndKeysSelectLikeAnExtendedSelectionList) {
   const Modifiers shift = Modifiers::Shift;
   const Modifiers ctrl = Modifiers::Control;
   const Row rows[] = {
-      {"click", [](ScriptedInput& s) { s.ClickItem(kResults, 2); }, {2}, 2, 0},
-      {"click-replaces", [](ScriptedInput& s) { s.ClickItem(kResults, 2).ClickItem(kResults, 4); }, {4}, 4, 0},
-      {"shift-click", [=](ScriptedInput& s) { s.ClickItem(kResults, 2).ClickItem(kResults, 5, shift); }, {2, 3, 4, 5}, 5, 0},
-      {"shift-click-upwards", [=](ScriptedInput& s) { s.ClickItem(kResults, 5).ClickItem(kResults, 2, shift); },
+      {"click", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 2); }, {2}, 2, 0},
+      {"click-replaces", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 2).ClickItem(IDC_RESULTS, 4); }, {4}, 4, 0},
+      {"shift-click", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 2).ClickItem(IDC_RESULTS, 5, shift); }, {2, 3, 4, 5}, 5, 0},
+      {"shift-click-upwards", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 5).ClickItem(IDC_RESULTS, 2, shift); },
        {2, 3, 4, 5}, 2, 0},
       {"shift-click-shrinks", [=](ScriptedInput& s) {
-         s.ClickItem(kResults, 2).ClickItem(kResults, 6, shift).ClickItem(kResults, 3, shift);
+         s.ClickItem(IDC_RESULTS, 2).ClickItem(IDC_RESULTS, 6, shift).ClickItem(IDC_RESULTS, 3, shift);
        }, {2, 3}, 3, 0},
-      {"ctrl-click-adds", [=](ScriptedInput& s) { s.ClickItem(kResults, 1).ClickItem(kResults, 3, ctrl); }, {1, 3}, 3, 0},
+      {"ctrl-click-adds", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 1).ClickItem(IDC_RESULTS, 3, ctrl); }, {1, 3}, 3, 0},
       {"ctrl-click-removes", [=](ScriptedInput& s) {
-         s.ClickItem(kResults, 1).ClickItem(kResults, 3, ctrl).ClickItem(kResults, 1, ctrl);
+         s.ClickItem(IDC_RESULTS, 1).ClickItem(IDC_RESULTS, 3, ctrl).ClickItem(IDC_RESULTS, 1, ctrl);
        }, {3}, 1, 0},
       {"shift-from-the-ctrl-anchor", [=](ScriptedInput& s) {
-         s.ClickItem(kResults, 1).ClickItem(kResults, 4, ctrl).ClickItem(kResults, 6, shift);
+         s.ClickItem(IDC_RESULTS, 1).ClickItem(IDC_RESULTS, 4, ctrl).ClickItem(IDC_RESULTS, 6, shift);
        }, {4, 5, 6}, 6, 0},
       {"first-key-takes-the-first-item", [](ScriptedInput& s) { s.Press('R', Modifiers::Alt).Press(VK_DOWN); }, {0}, 0, 0},
-      {"down", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_DOWN).Press(VK_DOWN); }, {2}, 2, 0},
-      {"up-stops-at-the-top", [](ScriptedInput& s) { s.ClickItem(kResults, 1).Press(VK_UP).Press(VK_UP); }, {0}, 0, 0},
-      {"shift-down", [=](ScriptedInput& s) { s.ClickItem(kResults, 1).Press(VK_DOWN, shift).Press(VK_DOWN, shift); },
+      {"down", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_DOWN).Press(VK_DOWN); }, {2}, 2, 0},
+      {"up-stops-at-the-top", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 1).Press(VK_UP).Press(VK_UP); }, {0}, 0, 0},
+      {"shift-down", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 1).Press(VK_DOWN, shift).Press(VK_DOWN, shift); },
        {1, 2, 3}, 3, 0},
       {"ctrl-down-moves-the-caret-only", [=](ScriptedInput& s) {
-         s.ClickItem(kResults, 1).Press(VK_DOWN, ctrl).Press(VK_DOWN, ctrl);
+         s.ClickItem(IDC_RESULTS, 1).Press(VK_DOWN, ctrl).Press(VK_DOWN, ctrl);
        }, {1}, 3, 0},
       {"ctrl-space-toggles", [=](ScriptedInput& s) {
-         s.ClickItem(kResults, 1).Press(VK_DOWN, ctrl).Press(VK_SPACE, ctrl);
+         s.ClickItem(IDC_RESULTS, 1).Press(VK_DOWN, ctrl).Press(VK_SPACE, ctrl);
        }, {1, 2}, 2, 0},
-      {"end-scrolls-to-the-last", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_END); }, {9}, 9, 1},
-      {"home-scrolls-back", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_END).Press(VK_HOME); }, {0}, 0, 0},
-      {"shift-end", [=](ScriptedInput& s) { s.ClickItem(kResults, 7).Press(VK_END, shift); }, {7, 8, 9}, 9, 1},
-      {"page-down", [](ScriptedInput& s) { s.ClickItem(kResults, 0).Press(VK_NEXT); }, {9}, 9, 1},
+      {"end-scrolls-to-the-last", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_END); }, {9}, 9, 1},
+      {"home-scrolls-back", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_END).Press(VK_HOME); }, {0}, 0, 0},
+      {"shift-end", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 7).Press(VK_END, shift); }, {7, 8, 9}, 9, 1},
+      {"page-down", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_NEXT); }, {9}, 9, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -106,15 +107,15 @@ TEST_F(ResultsListTest, ClicksAndKeysSelectLikeAnExtendedSelectionList) {
 }
 
 TEST_F(ResultsListTest, ClickingTellsTheParentAndDoubleClickingSaysSo) {
-  script.ClickItem(kResults, 1).DoubleClickItem(kResults, 3);
+  script.ClickItem(IDC_RESULTS, 1).DoubleClickItem(IDC_RESULTS, 3);
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kResults), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE,
+  EXPECT_EQ(dialog.Notifications(IDC_RESULTS), (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE,
                                                                LBN_SELCHANGE, LBN_DBLCLK}));
 }
 
 TEST_F(ResultsListTest, ADoubleClickBelowTheItemsIsNoDoubleClickOfAnItem) {
   script.Then([this] { SendMessage(List(), LB_RESETCONTENT); AddItems(List(), LB_ADDSTRING, {"only"}); })
-      .DoubleClickItem(kResults, 0)
+      .DoubleClickItem(IDC_RESULTS, 0)
       .Then([this] { dialog.ClearCommands(); });
   script.Then([this] {
     RECT first;
@@ -125,18 +126,18 @@ TEST_F(ResultsListTest, ADoubleClickBelowTheItemsIsNoDoubleClickOfAnItem) {
     script.Event(platform::MousePress{platform::MouseButton::Left, below, platform::ClickCount::Double});
   });
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kResults), std::vector<WORD>{});
+  EXPECT_EQ(dialog.Notifications(IDC_RESULTS), std::vector<WORD>{});
 }
 
 TEST_F(ResultsListTest, TheWheelScrollsThreeLinesANotch) {
   std::vector<int> tops;
   auto record = [&] { tops.push_back(static_cast<int>(SendMessage(List(), LB_GETTOPINDEX))); };
   script.Then([this] { AddItems(List(), LB_ADDSTRING, Letters(10)); })
-      .Wheel(kResults, -1)
+      .Wheel(IDC_RESULTS, -1)
       .Then(record)
-      .Wheel(kResults, -10)
+      .Wheel(IDC_RESULTS, -10)
       .Then(record)
-      .Wheel(kResults, 2)
+      .Wheel(IDC_RESULTS, 2)
       .Then(record);
   dialog.Run(script);
   EXPECT_EQ(tops, (std::vector<int>{3, 11, 5}));
@@ -191,16 +192,16 @@ TEST_F(ResultsListTest, DraggingStretchesTheSelectionFromTheAnchor) {
     TearDown();
     SetUp();
     for (std::size_t i = 0; i < row.clicked.size(); ++i)
-      script.ClickItem(kResults, row.clicked[i], i == 0 ? Modifiers::None : ctrl);
+      script.ClickItem(IDC_RESULTS, row.clicked[i], i == 0 ? Modifiers::None : ctrl);
     if (HasModifier(row.held, Modifiers::Shift)) script.KeyDown(VK_SHIFT);
     if (HasModifier(row.held, ctrl)) script.KeyDown(VK_CONTROL);
-    MouseAtLine(script, kResults, Drag::Press, row.pressed);
+    MouseAtLine(script, IDC_RESULTS, Drag::Press, row.pressed);
     if (HasModifier(row.held, Modifiers::Shift)) script.KeyUp(VK_SHIFT);
     if (HasModifier(row.held, ctrl)) script.KeyUp(VK_CONTROL);
-    for (int line : row.movedOver) MouseAtLine(script, kResults, Drag::Move, line);
-    MouseAtLine(script, kResults, Drag::Release, row.movedOver.back());
+    for (int line : row.movedOver) MouseAtLine(script, IDC_RESULTS, Drag::Move, line);
+    MouseAtLine(script, IDC_RESULTS, Drag::Release, row.movedOver.back());
     // Once released, the mouse moves freely.
-    MouseAtLine(script, kResults, Drag::Move, 8);
+    MouseAtLine(script, IDC_RESULTS, Drag::Move, 8);
     std::vector<int> selected;
     int caret = -2;
     script.Then([&] {
@@ -222,28 +223,28 @@ TEST_F(ResultsListTest, DraggingOutOfTheListScrollsALineAMove) {
     selections.push_back(Selected(List()));
   };
   script.Then([this] { SendMessage(List(), LB_SETTOPINDEX, 1); });
-  MouseAtLine(script, kResults, Drag::Press, 2);
-  MouseAtLine(script, kResults, Drag::Move, 1, -1);  // above the list
+  MouseAtLine(script, IDC_RESULTS, Drag::Press, 2);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 1, -1);  // above the list
   script.Then(record);
-  MouseAtLine(script, kResults, Drag::Move, 0, -1);
-  MouseAtLine(script, kResults, Drag::Move, 0, -1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 0, -1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 0, -1);
   script.Then(record);
-  MouseAtLine(script, kResults, Drag::Move, 8, 1);  // below it
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 8, 1);  // below it
   script.Then(record);
-  MouseAtLine(script, kResults, Drag::Release, 8, 1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Release, 8, 1);
   dialog.Run(script);
   EXPECT_EQ(tops, (std::vector<int>{0, 0, 1}));
   EXPECT_EQ(selections, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2}, {2, 3, 4, 5, 6, 7, 8, 9}}));
 }
 
 TEST_F(ResultsListTest, EachLineReachedByDraggingTellsTheParent) {
-  MouseAtLine(script, kResults, Drag::Press, 1);
-  MouseAtLine(script, kResults, Drag::Move, 1);
-  MouseAtLine(script, kResults, Drag::Move, 2);
-  MouseAtLine(script, kResults, Drag::Move, 3);
-  MouseAtLine(script, kResults, Drag::Release, 3);
+  MouseAtLine(script, IDC_RESULTS, Drag::Press, 1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 2);
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 3);
+  MouseAtLine(script, IDC_RESULTS, Drag::Release, 3);
   dialog.Run(script);
-  EXPECT_EQ(dialog.Notifications(kResults),
+  EXPECT_EQ(dialog.Notifications(IDC_RESULTS),
             (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_SELCHANGE, LBN_SELCHANGE}));
 }
 
@@ -251,7 +252,7 @@ TEST_F(ResultsListTest, EachLineReachedByDraggingTellsTheParent) {
 TEST_F(ListBoxTest, ItemsKeepTheirTextAndDataInOrder) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND list = dialog.Item(kResults);
+  HWND list = dialog.Item(IDC_RESULTS);
   EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("2+3 = 5")), 0);
   EXPECT_EQ(SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(";note")), 1);
   EXPECT_EQ(SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("first")), 0);
@@ -274,7 +275,7 @@ TEST_F(ListBoxTest, ItemsKeepTheirTextAndDataInOrder) {
 TEST_F(ListBoxTest, SelectionMessagesSelectAndReportInAscendingOrder) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND list = dialog.Item(kResults);
+  HWND list = dialog.Item(IDC_RESULTS);
   AddItems(list, LB_ADDSTRING, Letters(8));
   SendMessage(list, LB_SETSEL, TRUE, 6);
   SendMessage(list, LB_SETSEL, TRUE, 1);
@@ -318,7 +319,7 @@ TEST_F(ListBoxTest, TheTopIndexIsLimitedToTheScrollRange) {
     platform::WindowSystem::the().Reset();
     RecordingDialog dialog;
     dialog.Create();
-    HWND list = dialog.Item(kResults);
+    HWND list = dialog.Item(IDC_RESULTS);
     AddItems(list, LB_ADDSTRING, Letters(row.items));
     EXPECT_EQ(SendMessage(list, LB_SETTOPINDEX, static_cast<WPARAM>(row.requested)), row.answer);
     EXPECT_EQ(SendMessage(list, LB_GETTOPINDEX), row.top);
@@ -328,7 +329,7 @@ TEST_F(ListBoxTest, TheTopIndexIsLimitedToTheScrollRange) {
 TEST_F(ListBoxTest, ResetContentForgetsTheLinesButNotTheHorizontalExtent) {
   RecordingDialog dialog;
   dialog.Create();
-  HWND list = dialog.Item(kResults);
+  HWND list = dialog.Item(IDC_RESULTS);
   AddItems(list, LB_ADDSTRING, Letters(20));
   SendMessage(list, LB_SETTOPINDEX, 10);
   SendMessage(list, LB_SETHORIZONTALEXTENT, 90);
@@ -348,7 +349,7 @@ TEST_F(ResultsListTest, AWideExtentShowsTheHorizontalBarAndScrollsSideways) {
         EXPECT_EQ(SendMessage(List(), LB_GETHORIZONTALEXTENT), 80);
         rowsWithBar = ListControl(List()).Layout(*platform::WindowSystem::the().Find(List())).rows;
       })
-      .ClickItem(kResults, 0)
+      .ClickItem(IDC_RESULTS, 0)
       .Press(VK_RIGHT)
       .Press(VK_RIGHT)
       .Then(record)

@@ -7,6 +7,7 @@
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 #include "tests/platform/MessageLog.h"
 
@@ -89,7 +90,7 @@ TEST_F(LiveScreenTest, AResizeKeepsEveryWindowAndBringsTheDialogBack) {
   script
       .Then([&] {
         log.Attach(dialog.Handle());
-        AddItems(dialog.Item(kResults), LB_ADDSTRING, {"1 = 1", "2 = 2"});
+        AddItems(dialog.Item(IDC_RESULTS), LB_ADDSTRING, {"1 = 1", "2 = 2"});
         before = WindowRect(dialog.Handle());
       })
       .Type("1+2")
@@ -99,13 +100,13 @@ TEST_F(LiveScreenTest, AResizeKeepsEveryWindowAndBringsTheDialogBack) {
         after = WindowRect(dialog.Handle());
         EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 40);
         EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 12);
-        EXPECT_EQ(WindowText(dialog.Item(kExpression)), "1+2");
-        EXPECT_EQ(SendMessage(dialog.Item(kResults), LB_GETCOUNT), 2);
+        EXPECT_EQ(WindowText(dialog.Item(IDC_EXPRESSION)), "1+2");
+        EXPECT_EQ(SendMessage(dialog.Item(IDC_RESULTS), LB_GETCOUNT), 2);
         EXPECT_EQ(GetFocus(), focusBefore);
         EXPECT_EQ(GetActiveWindow(), dialog.Handle());
       })
       .Type("4")
-      .Then([&] { EXPECT_EQ(WindowText(dialog.Item(kExpression)), "1+24") << "the input goes on as before"; })
+      .Then([&] { EXPECT_EQ(WindowText(dialog.Item(IDC_EXPRESSION)), "1+24") << "the input goes on as before"; })
       .Event(platform::ScreenChange{Screen(80, 25)})
       .Then([&] { EXPECT_EQ(WindowRect(dialog.Handle()), after) << "a larger screen moves nothing"; })
       .Press(VK_ESCAPE);
@@ -170,7 +171,7 @@ TEST_F(LiveScreenTest, TheSystemMenuMovesTheWindowWithTheArrowsUntilEnterOrBackO
     script.Then([&] { movingDuring = WindowSystem::the().Moving(); });
     for (UINT key : row.keys) script.Press(key);
     script.Then([&] { moved = WindowRect(dialog.Handle()); }).Type("7").Then([&] {
-      textAfter = WindowText(dialog.Item(kExpression));
+      textAfter = WindowText(dialog.Item(IDC_EXPRESSION));
     });
     script.Press(VK_ESCAPE);
     EXPECT_EQ(dialog.Run(script), IDCANCEL);
@@ -256,7 +257,7 @@ TEST_F(LiveScreenTest, TheFramesPartsLieInItsCaption) {
     SCOPED_TRACE(row.id);
     EXPECT_EQ(platform::HitTestFrame(handle, row.point), row.hit);
   }
-  EXPECT_EQ(platform::FramePartsOf(dialog.Item(kResults)).window, (RECT{})) << "a child has no frame";
+  EXPECT_EQ(platform::FramePartsOf(dialog.Item(IDC_RESULTS)).window, (RECT{})) << "a child has no frame";
 }
 
 }  // namespace

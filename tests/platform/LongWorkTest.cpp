@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/shell/DropTarget.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -33,7 +34,6 @@ class CountingInput final : public platform::InputSource {
 };
 
 constexpr int kLines = 5000;
-constexpr int kResultsId = 1002;
 
 // A drop of "a long file": every line goes into the results list inside the handling of the drop.
 BOOL CalculateADrop(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
@@ -44,7 +44,7 @@ BOOL CalculateADrop(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == IDCANCEL) EndDialog(dialog, IDCANCEL);
   if (message != WM_DROPFILES) return FALSE;
   for (int line = 0; line < kLines; ++line)
-    SendDlgItemMessage(dialog, kResultsId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
+    SendDlgItemMessage(dialog, IDC_RESULTS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
   return TRUE;
 }
 
@@ -62,11 +62,11 @@ TEST_F(LongWorkTest, TheHookShowsTheListGrowingWhileTheInputWaits) {
         RECT rect = WindowSystem::the().ScreenRect(dialog);
         return {platform::FileDrop{{"/tmp/long.txt"}, {rect.left + 2, rect.bottom - 2}, {}}};
       })
-      .Then([&] { linesAfter = SendDlgItemMessage(dialog, kResultsId, LB_GETCOUNT); })
+      .Then([&] { linesAfter = SendDlgItemMessage(dialog, IDC_RESULTS, LB_GETCOUNT); })
       .Press(VK_ESCAPE);
   WindowSystem::the().SetWorkingHook(
       [&] {
-        HWND list = GetDlgItem(dialog, kResultsId);
+        HWND list = GetDlgItem(dialog, IDC_RESULTS);
         linesShown.push_back(SendMessage(list, LB_GETCOUNT));
         listPainted.push_back(!WindowSystem::the().IsInvalid(list));
         askedDuring.push_back(input.asked);
@@ -89,7 +89,7 @@ TEST_F(LongWorkTest, TheHookWaitsForItsInterval) {
   RecordingDialog dialog;
   dialog.Create();
   for (int line = 0; line < kLines; ++line)
-    SendMessage(dialog.Item(kResults), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
+    SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
   EXPECT_EQ(calls, 0);
 }
 

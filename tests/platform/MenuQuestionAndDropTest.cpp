@@ -13,6 +13,7 @@
 #include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/shell/DropTarget.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -21,8 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using platform::WindowSystem;
 
-constexpr UINT kSelectAll = 32785;
-constexpr UINT kEmpty = 32779;
 
 // The calculator window written against the window system's own calls, with the list's text for
 // a result: Calculate appends the expression to the results list. A right click on selected lines
@@ -59,7 +58,7 @@ class CalculatorWindow {
   HWND Item(int id) const { return GetDlgItem(m_dialog, id); }
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
-    HWND list = Item(kResults);
+    HWND list = Item(IDC_RESULTS);
     for (int index = 0; index < SendMessage(list, LB_GETCOUNT); ++index) {
       std::string line(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, index)), '\0');
       SendMessage(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
@@ -67,7 +66,7 @@ class CalculatorWindow {
     }
     return lines;
   }
-  int SelectedCount() const { return static_cast<int>(SendMessage(Item(kResults), LB_GETSELCOUNT)); }
+  int SelectedCount() const { return static_cast<int>(SendMessage(Item(IDC_RESULTS), LB_GETSELCOUNT)); }
   const std::vector<std::string>& Questions() const { return m_questions; }
   // The codes of the loops through which the filter handed on key-downs for the dialog.
   const std::vector<int>& KeyDownCodes() const { return m_keyDownCodes; }
@@ -77,22 +76,22 @@ class CalculatorWindow {
     CalculatorWindow& self = *s_current;
     if (message == WM_INITDIALOG) {
       self.m_dialog = dialog;
-      self.m_listProcedure = SubclassWindow(GetDlgItem(dialog, kResults), ListProcedure);
-      self.m_boxProcedure = SubclassWindow(GetDlgItem(dialog, kExpression), BoxProcedure);
-      DragAcceptFiles(GetDlgItem(dialog, kExpression), TRUE);
+      self.m_listProcedure = SubclassWindow(GetDlgItem(dialog, IDC_RESULTS), ListProcedure);
+      self.m_boxProcedure = SubclassWindow(GetDlgItem(dialog, IDC_EXPRESSION), BoxProcedure);
+      DragAcceptFiles(GetDlgItem(dialog, IDC_EXPRESSION), TRUE);
       return TRUE;
     }
     if (message != WM_COMMAND) return FALSE;
     switch (LOWORD(static_cast<DWORD>(wParam))) {
-      case kCalculate:
+      case IDC_CALCULATE:
         self.Calculate();
         return TRUE;
-      case kSelectAll:
-        SendDlgItemMessage(dialog, kResults, LB_SELITEMRANGE, TRUE,
-                           MAKELONG(0, static_cast<WORD>(SendDlgItemMessage(dialog, kResults, LB_GETCOUNT) - 1)));
+      case ID_RESULTS_SELECT_ALL:
+        SendDlgItemMessage(dialog, IDC_RESULTS, LB_SELITEMRANGE, TRUE,
+                           MAKELONG(0, static_cast<WORD>(SendDlgItemMessage(dialog, IDC_RESULTS, LB_GETCOUNT) - 1)));
         return TRUE;
-      case kEmpty:
-        SendDlgItemMessage(dialog, kResults, LB_RESETCONTENT);
+      case ID_RESULTS_EMPTY:
+        SendDlgItemMessage(dialog, IDC_RESULTS, LB_RESETCONTENT);
         return TRUE;
       case IDCANCEL:
         self.Cancel();
@@ -103,10 +102,10 @@ class CalculatorWindow {
   }
 
   void Calculate() {
-    std::string text = WindowText(Item(kExpression));
+    std::string text = WindowText(Item(IDC_EXPRESSION));
     if (text.empty()) return;
-    SendMessage(Item(kResults), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-    SetWindowText(Item(kExpression), "");
+    SendMessage(Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SetWindowText(Item(IDC_EXPRESSION), "");
   }
 
   void Cancel() {
@@ -122,7 +121,7 @@ class CalculatorWindow {
     if (message == WM_RBUTTONDOWN && SendMessage(list, LB_GETSELCOUNT) > 0) {
       POINT point = PointFromParam(lParam);
       ClientToScreen(list, &point);
-      HMENU menu = LoadMenu(200);
+      HMENU menu = LoadMenu(IDR_RESULTS_MENU);
       TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, point.x, point.y, 0, GetParent(list), nullptr);
       DestroyMenu(menu);
     }
@@ -153,7 +152,7 @@ class CalculatorWindow {
       if (std::strcmp(line, "\n") == 0) continue;
       line[std::strcspn(line, "\n")] = '\0';
       SetWindowText(box, line);
-      SendMessage(GetParent(box), WM_COMMAND, kCalculate, 0);
+      SendMessage(GetParent(box), WM_COMMAND, IDC_CALCULATE, 0);
     }
   }
 
@@ -199,15 +198,15 @@ TEST_F(MenuQuestionAndDropTest, TheCalculatorWindowUsesItsMenuItsQuestionsAndDro
   ScriptedInput script;
   script.Type("1+1\n").Type("2+2\n").Then(record);
   // The menu: with a line selected, Select All, then Empty.
-  script.ClickItem(kResults, 0).RightClick(kResults).Press('L').Then([&] {
+  script.ClickItem(IDC_RESULTS, 0).RightClick(IDC_RESULTS).Press('L').Then([&] {
     selectedAfterSelectAll = calculator.SelectedCount();
   });
-  script.RightClick(kResults).Press('E').Then(record);
+  script.RightClick(IDC_RESULTS).Press('E').Then(record);
   // A drop of a file of expressions and of one that cannot be opened, whose message is answered
   // inside the drop.
   script
       .Then([&] {
-        RECT box = WindowSystem::the().ScreenRect(calculator.Item(kExpression));
+        RECT box = WindowSystem::the().ScreenRect(calculator.Item(IDC_EXPRESSION));
         dropped = platform::DeliverDrop({sums.string(), missing.string()}, {box.left + 1, box.top});
       })
       .Then([&] {

@@ -8,6 +8,7 @@
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -18,10 +19,6 @@ using platform::MouseButton;
 using platform::OpenMenu;
 using platform::WindowSystem;
 
-constexpr UINT kCopy = 32777;
-constexpr UINT kCopyResults = 32778;
-constexpr UINT kSelectAll = 32785;
-constexpr UINT kEmpty = 32779;
 constexpr UINT kAddition = 32780;
 constexpr UINT kMultiplication = 32781;
 constexpr UINT kAbout = 0x0010;
@@ -61,7 +58,7 @@ class MenuDialog {
     switch (message) {
       case WM_INITDIALOG: {
         s_current->m_dialog = dialog;
-        s_current->m_listProcedure = SubclassWindow(GetDlgItem(dialog, kResults), ListProcedure);
+        s_current->m_listProcedure = SubclassWindow(GetDlgItem(dialog, IDC_RESULTS), ListProcedure);
         HMENU system = GetSystemMenu(dialog, FALSE);
         AppendMenu(system, MF_SEPARATOR, 0, nullptr);
         AppendMenu(system, MF_STRING, kAbout, "&About Reckoner...");
@@ -88,7 +85,7 @@ class MenuDialog {
     if (message == WM_RBUTTONDOWN) {
       POINT point = PointFromParam(lParam);
       ClientToScreen(list, &point);
-      HMENU menu = LoadMenu(200);
+      HMENU menu = LoadMenu(IDR_RESULTS_MENU);
       TrackPopupMenu(GetSubMenu(menu, 0), s_current->m_trackFlags, point.x, point.y, 0, GetParent(list), nullptr);
       DestroyMenu(menu);
     }
@@ -132,7 +129,7 @@ struct Key {
 
 // Menu 200 as data
 TEST_F(MenuTest, Menu200IsOneUntitledPopUpOfTheResultsCommands) {
-  HMENU menu = LoadMenu(200);
+  HMENU menu = LoadMenu(IDR_RESULTS_MENU);
   ASSERT_NE(platform::FindMenu(menu), nullptr);
   ASSERT_EQ(platform::FindMenu(menu)->items.size(), 1u);
   EXPECT_EQ(platform::FindMenu(menu)->items[0].text, "");
@@ -143,10 +140,10 @@ TEST_F(MenuTest, Menu200IsOneUntitledPopUpOfTheResultsCommands) {
     items.push_back({item.IsSeparator() ? "-" : item.text, item.id});
     EXPECT_FALSE(item.IsGrayed());
   }
-  EXPECT_EQ(items, (std::vector<std::pair<std::string, UINT>>{{"&Copy", kCopy},
-                                                              {"Copy &Results", kCopyResults},
-                                                              {"Select A&ll", kSelectAll},
-                                                              {"&Empty", kEmpty},
+  EXPECT_EQ(items, (std::vector<std::pair<std::string, UINT>>{{"&Copy", ID_RESULTS_COPY},
+                                                              {"Copy &Results", ID_RESULTS_COPY_RESULTS},
+                                                              {"Select A&ll", ID_RESULTS_SELECT_ALL},
+                                                              {"&Empty", ID_RESULTS_EMPTY},
                                                               {"-", 0},
                                                               {"&Addition", kAddition},
                                                               {"&Multiplication", kMultiplication}}));
@@ -167,20 +164,20 @@ TEST_F(MenuTest, KeysChooseAnItemOrCloseTheMenuWithoutACommand) {
     std::vector<UINT> commands;
   };
   const Row rows[] = {
-      {"down-enter", {{VK_DOWN}, {VK_RETURN}}, {kCopy}},
-      {"down-down-enter", {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {kCopyResults}},
+      {"down-enter", {{VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_COPY}},
+      {"down-down-enter", {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_COPY_RESULTS}},
       {"up-starts-at-the-last", {{VK_UP}, {VK_RETURN}}, {kMultiplication}},
       {"down-skips-the-separator", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {kAddition}},
-      {"up-skips-the-separator", {{VK_UP}, {VK_UP}, {VK_UP}, {VK_RETURN}}, {kEmpty}},
+      {"up-skips-the-separator", {{VK_UP}, {VK_UP}, {VK_UP}, {VK_RETURN}}, {ID_RESULTS_EMPTY}},
       {"down-wraps-to-the-first",
        {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}},
-       {kCopy}},
+       {ID_RESULTS_COPY}},
       {"up-wraps-to-the-last", {{VK_DOWN}, {VK_UP}, {VK_RETURN}}, {kMultiplication}},
       {"mnemonic-first-letter", {{'M'}}, {kMultiplication}},
-      {"mnemonic-inside-the-text", {{'L'}}, {kSelectAll}},
-      {"mnemonic-with-shift", {{'R', Modifiers::Shift}}, {kCopyResults}},
-      {"mnemonic-with-alt", {{'E', Modifiers::Alt}}, {kEmpty}},
-      {"letter-of-no-item-keeps-it-open", {{'Z'}, {VK_DOWN}, {VK_RETURN}}, {kCopy}},
+      {"mnemonic-inside-the-text", {{'L'}}, {ID_RESULTS_SELECT_ALL}},
+      {"mnemonic-with-shift", {{'R', Modifiers::Shift}}, {ID_RESULTS_COPY_RESULTS}},
+      {"mnemonic-with-alt", {{'E', Modifiers::Alt}}, {ID_RESULTS_EMPTY}},
+      {"letter-of-no-item-keeps-it-open", {{'Z'}, {VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_COPY}},
       {"enter-with-nothing-highlighted", {{VK_RETURN}, {VK_ESCAPE}}, {}},
       {"escape", {{VK_DOWN}, {VK_ESCAPE}}, {}},
   };
@@ -192,11 +189,11 @@ TEST_F(MenuTest, KeysChooseAnItemOrCloseTheMenuWithoutACommand) {
     bool closedAfter = false;
     std::string expression = "unread";
     ScriptedInput script;
-    script.RightClick(kResults).Then([&] { open = CurrentMenu() != nullptr; });
+    script.RightClick(IDC_RESULTS).Then([&] { open = CurrentMenu() != nullptr; });
     for (const Key& key : row.keys) script.Press(key.key, key.modifiers);
     script.Then([&] {
       closedAfter = CurrentMenu() == nullptr;
-      expression = WindowText(dialog.Item(kExpression));
+      expression = WindowText(dialog.Item(IDC_EXPRESSION));
     });
     dialog.Run(script);
     EXPECT_TRUE(open);
@@ -217,9 +214,9 @@ TEST_F(MenuTest, ButtonsChooseAsTheFlagsAllowAndAClickOutsideCloses) {
     Then menu;
   };
   const Row rows[] = {
-      {"left-click", TPM_RIGHTBUTTON, {{1, LeftClick}}, {kCopyResults}, Then::Closed},
-      {"left-click-without-the-right-button", TPM_LEFTBUTTON, {{0, LeftClick}}, {kCopy}, Then::Closed},
-      {"right-click-with-TPM_RIGHTBUTTON", TPM_RIGHTBUTTON, {{3, RightClick}}, {kEmpty}, Then::Closed},
+      {"left-click", TPM_RIGHTBUTTON, {{1, LeftClick}}, {ID_RESULTS_COPY_RESULTS}, Then::Closed},
+      {"left-click-without-the-right-button", TPM_LEFTBUTTON, {{0, LeftClick}}, {ID_RESULTS_COPY}, Then::Closed},
+      {"right-click-with-TPM_RIGHTBUTTON", TPM_RIGHTBUTTON, {{3, RightClick}}, {ID_RESULTS_EMPTY}, Then::Closed},
       {"right-click-without-it-does-nothing", TPM_LEFTBUTTON, {{3, RightClick}}, {}, Then::Open},
       {"move-then-right-click-without-it", TPM_LEFTBUTTON, {{3, MoveTo}, {3, RightClick}}, {}, Then::Open},
       {"click-on-the-separator", TPM_RIGHTBUTTON, {{4, LeftClick}}, {}, Then::Open},
@@ -231,7 +228,7 @@ TEST_F(MenuTest, ButtonsChooseAsTheFlagsAllowAndAClickOutsideCloses) {
     MenuDialog dialog(row.flags);
     bool open = false;
     ScriptedInput script;
-    script.RightClick(kResults);
+    script.RightClick(IDC_RESULTS);
     for (const auto& [index, events] : row.atItems) AtMenuItem(script, index, events);
     script.Then([&] { open = CurrentMenu() != nullptr; }).Press(VK_ESCAPE);
     dialog.Run(script);
@@ -259,21 +256,21 @@ TEST_F(MenuTest, AClickOutsideClosesTheMenuAndGoesNoFurther) {
     bool closed = false;
     std::string typed;
     ScriptedInput script;
-    script.RightClick(kResults)
+    script.RightClick(IDC_RESULTS)
         .Then([&] {
           POINT point =
-              row.place == Place::ExitButton ? Center(WindowSystem::the().ScreenRect(dialog.Item(kExit))) : POINT{0, 0};
+              row.place == Place::ExitButton ? Center(WindowSystem::the().ScreenRect(dialog.Item(IDCANCEL))) : POINT{0, 0};
           ASSERT_EQ(WindowFromPoint(point) == 0, row.place == Place::EmptyScreen);
           platform::DeliverInput(WindowSystem::the(), platform::MousePress{row.button, point});
           platform::DeliverInput(WindowSystem::the(), platform::MouseRelease{row.button, point});
         })
         .Then([&] { closed = CurrentMenu() == nullptr; })
         .Type("7")
-        .Then([&] { typed = WindowText(dialog.Item(kExpression)); });
+        .Then([&] { typed = WindowText(dialog.Item(IDC_EXPRESSION)); });
     dialog.Run(script);
     EXPECT_TRUE(closed);
     EXPECT_EQ(dialog.MenuCommands(), std::vector<UINT>{});
-    EXPECT_EQ(std::count(dialog.ControlCommands().begin(), dialog.ControlCommands().end(), kExit), 0)
+    EXPECT_EQ(std::count(dialog.ControlCommands().begin(), dialog.ControlCommands().end(), IDCANCEL), 0)
         << "Exit was not clicked";
     EXPECT_EQ(typed, "7") << "keys go to the window again";
   }
@@ -289,14 +286,14 @@ TEST_F(MenuTest, TheReleaseOfTheOpeningClickChoosesNothing) {
     bool clickAgain;
     std::vector<UINT> commands;
   };
-  const Row rows[] = {{"release-only", false, {}}, {"then-a-click-there", true, {kCopy}}};
+  const Row rows[] = {{"release-only", false, {}}, {"then-a-click-there", true, {ID_RESULTS_COPY}}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     WindowSystem::the().Reset(frameless);
     MenuDialog dialog;
     bool openAfterRelease = false;
     ScriptedInput script;
-    script.RightClick(kResults).Then([&] { openAfterRelease = CurrentMenu() != nullptr; });
+    script.RightClick(IDC_RESULTS).Then([&] { openAfterRelease = CurrentMenu() != nullptr; });
     if (row.clickAgain) AtMenuItem(script, 0, RightClick);
     script.Press(VK_ESCAPE);
     dialog.Run(script);
@@ -313,10 +310,10 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsAndHighlightWhereItOpened) {
   std::vector<int> highlights;
   auto highlight = [&] { highlights.push_back(CurrentMenu()->highlight); };
   ScriptedInput script;
-  script.RightClick(kResults)
+  script.RightClick(IDC_RESULTS)
       .Then([&] {
         opened = *CurrentMenu();
-        click = Center(WindowSystem::the().ScreenRect(dialog.Item(kResults)));
+        click = Center(WindowSystem::the().ScreenRect(dialog.Item(IDC_RESULTS)));
       })
       .Then(highlight)
       .Press(VK_DOWN)
@@ -367,7 +364,7 @@ TEST_F(MenuTest, AMenuThatWouldLeaveTheScreenIsMovedOntoIt) {
     WindowSystem::the().Reset();
     RecordingDialog owner;
     owner.Create();
-    HMENU menu = LoadMenu(200);
+    HMENU menu = LoadMenu(IDR_RESULTS_MENU);
     RECT frame{};
     ScriptedInput script;
     script.Then([&] { frame = CurrentMenu()->frame; }).Press(VK_ESCAPE);
@@ -386,7 +383,7 @@ TEST_F(MenuTest, AMenuThatWouldLeaveTheScreenIsMovedOntoIt) {
 TEST_F(MenuTest, TrackingRefusesAMissingMenuOrOwner) {
   RecordingDialog owner;
   owner.Create();
-  HMENU menu = LoadMenu(200);
+  HMENU menu = LoadMenu(IDR_RESULTS_MENU);
   HMENU popup = GetSubMenu(menu, 0);
   EXPECT_FALSE(TrackPopupMenu(nullptr, 0, 0, 0, 0, owner.Handle(), nullptr));
   EXPECT_FALSE(TrackPopupMenu(popup, 0, 0, 0, 0, 0, nullptr));
@@ -397,7 +394,7 @@ TEST_F(MenuTest, TrackingRefusesAMissingMenuOrOwner) {
 TEST_F(MenuTest, APopUpItemInsideAnOpenMenuGivesNoCommand) {
   RecordingDialog owner;
   owner.Create();
-  HMENU menu = LoadMenu(200);
+  HMENU menu = LoadMenu(IDR_RESULTS_MENU);
   bool openAfterEnter = false;
   ScriptedInput script;
   script.Press(VK_DOWN).Press(VK_RETURN).Then([&] { openAfterEnter = CurrentMenu() != nullptr; }).Press(VK_ESCAPE);
@@ -415,7 +412,7 @@ TEST_F(MenuTest, TheHookSeesEveryMessageOfTheMenuLoop) {
     std::vector<UINT> commands;
   };
   const Row rows[] = {
-      {"passes", [](int, MSG*) { return FALSE; }, {kCopy}},
+      {"passes", [](int, MSG*) { return FALSE; }, {ID_RESULTS_COPY}},
       {"rewrites-down-to-up",
        [](int code, MSG* message) {
          if (code == MSGF_MENU && message->message == WM_KEYDOWN && message->wParam == VK_DOWN) message->wParam = VK_UP;
@@ -438,7 +435,7 @@ TEST_F(MenuTest, TheHookSeesEveryMessageOfTheMenuLoop) {
     });
     MenuDialog dialog;
     ScriptedInput script;
-    script.RightClick(kResults).Press(VK_DOWN).Press(VK_RETURN).Press(VK_ESCAPE);
+    script.RightClick(IDC_RESULTS).Press(VK_DOWN).Press(VK_RETURN).Press(VK_ESCAPE);
     dialog.Run(script);
     EXPECT_EQ(dialog.MenuCommands(), row.commands);
     // The press opens the menu in the dialog's loop; everything up to the key that closes it comes
@@ -518,7 +515,7 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
 TEST_F(MenuTest, OnlyATopLevelWindowWithASystemMenuHasOne) {
   RecordingDialog dialog;
   HWND handle = dialog.Create();
-  EXPECT_EQ(GetSystemMenu(dialog.Item(kResults), FALSE), nullptr);
+  EXPECT_EQ(GetSystemMenu(dialog.Item(IDC_RESULTS), FALSE), nullptr);
   HMENU menu = GetSystemMenu(handle, FALSE);
   EXPECT_EQ(GetSystemMenu(handle, FALSE), menu);
   AppendMenu(menu, MF_STRING, kAbout, "&About Reckoner...");

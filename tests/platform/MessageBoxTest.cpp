@@ -8,6 +8,7 @@
 #include "platform/core/MessageFilter.h"
 #include "platform/menus/SystemMenu.h"
 #include "platform/messagebox/MessageBox.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -201,7 +202,7 @@ TEST_F(MessageBoxTest, ShowsItsTextAndCaptionOverItsDisabledOwner) {
   EXPECT_LE(box.bottom, 25) << "the owner reaches below the screen; the box does not";
   EXPECT_TRUE(IsWindowEnabled(m_owner.Handle()));
   EXPECT_EQ(GetActiveWindow(), m_owner.Handle());
-  EXPECT_EQ(GetDlgCtrlID(GetFocus()), kExpression) << "the focus is back where it was";
+  EXPECT_EQ(GetDlgCtrlID(GetFocus()), IDC_EXPRESSION) << "the focus is back where it was";
   EXPECT_EQ(FindMessageBox(shown->state.text), nullptr);
 }
 

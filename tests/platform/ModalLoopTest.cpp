@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/core/MessageFilter.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 #include "tests/platform/MessageLog.h"
 
@@ -33,7 +34,7 @@ TEST_F(ModalLoopTest, TheHookSeesEveryMessageBeforeItIsDispatched) {
   RecordingDialog dialog;
   MessageLog log;
   ScriptedInput script;
-  script.Then([&] { log.Attach(dialog.Item(kExpression)); }).Type("1+2").Press(VK_LEFT, Modifiers::Shift);
+  script.Then([&] { log.Attach(dialog.Item(IDC_EXPRESSION)); }).Type("1+2").Press(VK_LEFT, Modifiers::Shift);
   dialog.Run(script);
 
   std::vector<MSG> dispatched;
@@ -63,12 +64,12 @@ TEST_F(ModalLoopTest, AConsumedKeyIsNeitherTranslatedNorDispatched) {
   MessageLog log;
   std::string text;
   ScriptedInput script;
-  script.Then([&] { log.Attach(dialog.Item(kExpression)); }).Type("axb").Then([&] {
-    text = WindowText(dialog.Item(kExpression));
+  script.Then([&] { log.Attach(dialog.Item(IDC_EXPRESSION)); }).Type("axb").Then([&] {
+    text = WindowText(dialog.Item(IDC_EXPRESSION));
   });
   dialog.Run(script);
   EXPECT_EQ(text, "ab");
-  for (const MSG& message : log.Received(dialog.Item(kExpression), {WM_KEYDOWN})) EXPECT_NE(message.wParam, 'X');
+  for (const MSG& message : log.Received(dialog.Item(IDC_EXPRESSION), {WM_KEYDOWN})) EXPECT_NE(message.wParam, 'X');
 }
 
 // A message rewritten in place is the one that goes on
@@ -108,12 +109,12 @@ TEST_F(ModalLoopTest, ARewrittenMessageIsTheOneTranslatedAndDispatched) {
     ScriptedInput script;
     script.Then([&] {
       // A history in which Up from the third item goes back to the first in two steps.
-      AddItems(dialog.Item(kExpression), CB_ADDSTRING, {"0", "1", "2"});
-      SendMessage(dialog.Item(kExpression), CB_SETCURSEL, 2);
-      SetWindowText(dialog.Item(kExpression), "");
+      AddItems(dialog.Item(IDC_EXPRESSION), CB_ADDSTRING, {"0", "1", "2"});
+      SendMessage(dialog.Item(IDC_EXPRESSION), CB_SETCURSEL, 2);
+      SetWindowText(dialog.Item(IDC_EXPRESSION), "");
     });
     row.keys(script);
-    script.Then([&] { text = WindowText(dialog.Item(kExpression)); });
+    script.Then([&] { text = WindowText(dialog.Item(IDC_EXPRESSION)); });
     dialog.Run(script);
     EXPECT_EQ(text, row.text);
   }
@@ -128,7 +129,7 @@ TEST_F(ModalLoopTest, TheDialogManagerHandlesTheRewrittenKey) {
   ScriptedInput script;
   script.Type("1").Press(VK_RETURN);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
-  EXPECT_EQ(dialog.Notifications(kCalculate), std::vector<WORD>{});
+  EXPECT_EQ(dialog.Notifications(IDC_CALCULATE), std::vector<WORD>{});
 }
 
 // How a modal loop ends
@@ -200,7 +201,7 @@ HWND g_outer = 0;
 int g_innerResult = 0;
 BOOL Outer(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message == WM_INITDIALOG) g_outer = dialog;
-  if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == kCalculate)
+  if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == IDC_CALCULATE)
     g_innerResult = DialogBoxIndirectParam(kInner, dialog, Inner, 0);
   if (message == WM_COMMAND && LOWORD(static_cast<DWORD>(wParam)) == IDCANCEL) EndDialog(dialog, IDCANCEL);
   return message == WM_INITDIALOG;
@@ -222,7 +223,7 @@ TEST_F(ModalLoopTest, ANestedDialogDisablesItsOwnerAndGivesTheFocusBack) {
         ownerEnabledDuring = IsWindowEnabled(g_outer) != FALSE;
         // A click on the owner's Exit button, which the inner dialog does not cover.
         RECT exit;
-        GetWindowRect(GetDlgItem(g_outer, kExit), &exit);
+        GetWindowRect(GetDlgItem(g_outer, IDCANCEL), &exit);
         POINT point{exit.right - 1, exit.top};
         script.Event(platform::MousePress{platform::MouseButton::Left, point});
         script.Event(platform::MouseRelease{platform::MouseButton::Left, point});
@@ -237,7 +238,7 @@ TEST_F(ModalLoopTest, ANestedDialogDisablesItsOwnerAndGivesTheFocusBack) {
   // The click on the disabled owner did not end it.
   EXPECT_EQ(commandsBefore, 1u);
   EXPECT_EQ(g_innerResult, IDOK);
-  EXPECT_EQ(focusAfter, kExpression);
+  EXPECT_EQ(focusAfter, IDC_EXPRESSION);
   // The keys of both loops went through the hook.
   EXPECT_EQ(keyDownsInOuter, (std::vector<bool>{true, true, false, true}));
 }

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Strings.h"
 #include "platform/core/Accelerators.h"
+#include "platform/core/Strings.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/gdi/Pictures.h"
 #include "platform/menus/Menu.h"
 #include "platform/resources/FrameworkStrings.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/TestResources.h"
 
 namespace test {
@@ -40,11 +41,11 @@ TEST_F(ResourceRegistryTest, TheFrameworksTextsNeedNoStringTable) {
 
 TEST_F(ResourceRegistryTest, WithoutAProgramsResourcesNothingIsFound) {
   platform::RegisterResources({});
-  EXPECT_EQ(platform::FindDialogTemplate(500), nullptr);
-  EXPECT_EQ(LoadIcon(201), nullptr);
+  EXPECT_EQ(platform::FindDialogTemplate(IDD_CALCULATOR), nullptr);
+  EXPECT_EQ(LoadIcon(IDI_CALCULATOR), nullptr);
   EXPECT_EQ(LoadBitmap("MOTHU"), nullptr);
-  EXPECT_EQ(LoadAccelerators(202), nullptr);
-  EXPECT_EQ(LoadMenu(200), nullptr);
+  EXPECT_EQ(LoadAccelerators(IDR_CALCULATOR_KEYS), nullptr);
+  EXPECT_EQ(LoadMenu(IDR_RESULTS_MENU), nullptr);
   EXPECT_EQ(DialogBoxParam(500, 0, nullptr, 0), -1);
   EXPECT_STREQ(platform::FindString(resources::IDS_COMMAND_FAILED), "Command failed.");
 }

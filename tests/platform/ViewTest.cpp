@@ -6,6 +6,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/view/View.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -52,14 +53,14 @@ TEST_F(ViewTest, ButtonsShowTheDefaultTheFocusAndThePressAsTheKeysMoveThem) {
   std::vector<std::pair<bool, bool>> exit;
   bool exitPressed = false;
   auto note = [&] {
-    view::ButtonView calculateView = *view::ReadButton(dialog.Item(kCalculate));
-    view::ButtonView exitView = *view::ReadButton(dialog.Item(kExit));
+    view::ButtonView calculateView = *view::ReadButton(dialog.Item(IDC_CALCULATE));
+    view::ButtonView exitView = *view::ReadButton(dialog.Item(IDCANCEL));
     calculate.push_back({calculateView.isDefault, calculateView.focused});
     exit.push_back({exitView.isDefault, exitView.focused});
   };
   ScriptedInput script;
   script.Then(note).Press(VK_TAB).Then(note).Press(VK_TAB).Then(note).KeyDown(VK_SPACE).Then([&] {
-    exitPressed = view::ReadButton(dialog.Item(kExit))->pressed;
+    exitPressed = view::ReadButton(dialog.Item(IDCANCEL))->pressed;
   });
   script.KeyUp(VK_SPACE);
   EXPECT_EQ(dialog.Run(script), IDCANCEL);
@@ -79,12 +80,12 @@ TEST_F(ViewTest, LabelsShowTheirTextWithoutMarksAndTheirLinesWhereTheyAreDrawn) 
   EXPECT_EQ(calculation.lines[0].rect, (RECT{calculation.rect.left, calculation.rect.top,
                                              calculation.rect.left + 12, calculation.rect.top + 1}));
   EXPECT_EQ(view::ReadButton(label), std::nullopt);
-  EXPECT_EQ(view::LabelOf(dialog.Item(kExpression)), (platform::Label{"Calculation:", 0}));
-  EXPECT_EQ(view::LabelOf(dialog.Item(kResults))->text, "Results:");
-  EXPECT_EQ(view::LabelOf(dialog.Item(kCalculate)), std::nullopt) << "after a combo box, not a label";
+  EXPECT_EQ(view::LabelOf(dialog.Item(IDC_EXPRESSION)), (platform::Label{"Calculation:", 0}));
+  EXPECT_EQ(view::LabelOf(dialog.Item(IDC_RESULTS))->text, "Results:");
+  EXPECT_EQ(view::LabelOf(dialog.Item(IDC_CALCULATE)), std::nullopt) << "after a combo box, not a label";
   EXPECT_EQ(view::LabelOf(label), std::nullopt) << "the first child";
 
-  HWND digits = dialog.Item(kLineNumbers);
+  HWND digits = dialog.Item(IDC_LINE_NUMBERS);
   EXPECT_FALSE(view::ReadWindow(digits)->visible);
   ShowWindow(digits, SW_SHOW);
   EXPECT_TRUE(view::ReadWindow(digits)->visible);
@@ -106,7 +107,7 @@ TEST_F(ViewTest, TheFrameShowsItsCaptionWhetherItIsActiveAndItsMinimizedState) {
   EXPECT_TRUE(frame.active);
   EXPECT_FALSE(frame.minimized);
   EXPECT_TRUE(Inside(frame.parts.client, frame.parts.window));
-  EXPECT_EQ(view::ReadFrame(dialog.Item(kResults)), std::nullopt) << "a control has no frame";
+  EXPECT_EQ(view::ReadFrame(dialog.Item(IDC_RESULTS)), std::nullopt) << "a control has no frame";
   HWND other = CreateDialogIndirectParam(Calculator(), 0, nullptr, 0);
   ShowWindow(other, SW_SHOW);
   WindowSystem::the().SetActive(other);
@@ -114,7 +115,7 @@ TEST_F(ViewTest, TheFrameShowsItsCaptionWhetherItIsActiveAndItsMinimizedState) {
   EXPECT_EQ(view::TopLevelWindows().back(), other) << "the active window is drawn last";
   ShowWindow(handle, SW_MINIMIZE);
   EXPECT_TRUE(view::ReadFrame(handle)->minimized);
-  EXPECT_FALSE(view::ReadWindow(dialog.Item(kResults))->visible) << "a minimized window shows no children";
+  EXPECT_FALSE(view::ReadWindow(dialog.Item(IDC_RESULTS))->visible) << "a minimized window shows no children";
 }
 
 // The edit field and the dropped lists
@@ -129,11 +130,11 @@ TEST_F(ViewTest, TheEditFieldShowsItsTextSelectionCaretAndScrolling) {
       .Press(VK_LEFT, Modifiers::Shift)
       .Press(VK_LEFT, Modifiers::Shift)
       .Press(VK_LEFT, Modifiers::Shift)
-      .Then([&] { selected = view::ReadComboBox(dialog.Item(kExpression))->edit; })
+      .Then([&] { selected = view::ReadComboBox(dialog.Item(IDC_EXPRESSION))->edit; })
       .Press(VK_END)
       .Type(longText)
       .Then([&] {
-        scrolled = view::ReadComboBox(dialog.Item(kExpression))->edit;
+        scrolled = view::ReadComboBox(dialog.Item(IDC_EXPRESSION))->edit;
         caret = view::CaretPoint();
       })
       .Press(VK_ESCAPE);
@@ -165,18 +166,18 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
   ScriptedInput script;
   script
       .Then([&] {
-        box = dialog.Item(kExpression);
-        AddItems(dialog.Item(kExpression), CB_ADDSTRING, {"1+1", "2*3", "4/5"});
-        AddItems(dialog.Item(kOutput), CB_ADDSTRING, {"Normal", "Scientific"});
+        box = dialog.Item(IDC_EXPRESSION);
+        AddItems(dialog.Item(IDC_EXPRESSION), CB_ADDSTRING, {"1+1", "2*3", "4/5"});
+        AddItems(dialog.Item(IDC_OUTPUT), CB_ADDSTRING, {"Normal", "Scientific"});
       })
       .Press(VK_F4)
       .Press(VK_DOWN)
       .Then([&] {
-        dropped = view::ReadComboBox(dialog.Item(kExpression));
+        dropped = view::ReadComboBox(dialog.Item(IDC_EXPRESSION));
         overlaysWhileDropped = view::Overlays();
       })
       .Press(VK_RETURN)
-      .Then([&] { chosen = view::ReadComboBox(dialog.Item(kExpression)); })
+      .Then([&] { chosen = view::ReadComboBox(dialog.Item(IDC_EXPRESSION)); })
       .Press(VK_TAB)
       .Press(VK_TAB)
       .Press(VK_TAB)
@@ -184,7 +185,7 @@ TEST_F(ViewTest, ADroppedListShowsItsRowsBelowTheBoxAndIsDrawnAboveTheWindows) {
       .Press(VK_DOWN)
       .Press(VK_DOWN)
       .Then([&] {
-        output = view::ReadComboBox(dialog.Item(kOutput));
+        output = view::ReadComboBox(dialog.Item(IDC_OUTPUT));
         outputItems = output->items->Count();
       })
       .Press(VK_ESCAPE);
@@ -225,17 +226,17 @@ TEST_F(ViewTest, AListShowsItsSelectionCaretScrollingAndScrollBars) {
   script
       .Then([&] {
         for (int line = 0; line < 30; ++line)
-          SendMessage(dialog.Item(kResults), LB_ADDSTRING, 0,
+          SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0,
                       reinterpret_cast<LPARAM>(("line " + std::to_string(line)).c_str()));
-        SendMessage(dialog.Item(kResults), LB_SETHORIZONTALEXTENT, 200);
+        SendMessage(dialog.Item(IDC_RESULTS), LB_SETHORIZONTALEXTENT, 200);
       })
-      .ClickItem(kResults, 2)
-      .ClickItem(kResults, 4, Modifiers::Shift)
-      .Then([&] { clicked = view::ReadListBox(dialog.Item(kResults)); })
+      .ClickItem(IDC_RESULTS, 2)
+      .ClickItem(IDC_RESULTS, 4, Modifiers::Shift)
+      .Then([&] { clicked = view::ReadListBox(dialog.Item(IDC_RESULTS)); })
       .Press(VK_END)
-      .Then([&] { atEnd = view::ReadListBox(dialog.Item(kResults)); })
+      .Then([&] { atEnd = view::ReadListBox(dialog.Item(IDC_RESULTS)); })
       .Press(VK_RIGHT)
-      .Then([&] { sideways = view::ReadListBox(dialog.Item(kResults)); })
+      .Then([&] { sideways = view::ReadListBox(dialog.Item(IDC_RESULTS)); })
       .Press(VK_ESCAPE);
   dialog.Run(script);
 
@@ -285,9 +286,9 @@ BOOL DrawMoth(HWND, UINT message, WPARAM, LPARAM lParam) {
 }
 
 TEST_F(ViewTest, AnOwnerDrawnButtonShowsTheBitmapItsOwnerDrew) {
-  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(502), 0, DrawMoth, 0);
+  HWND about = CreateDialogIndirectParam(*platform::FindDialogTemplate(IDD_ABOUTBOX), 0, DrawMoth, 0);
   ShowWindow(about, SW_SHOW);
-  HWND picture = GetDlgItem(about, 1019);
+  HWND picture = GetDlgItem(about, IDC_PICTURE);
   EXPECT_EQ(view::ReadButton(picture)->picture, nullptr);
   ShowWindow(picture, SW_SHOW);
   UpdateWindow(picture);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/core/MessageFilter.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 #include "tests/platform/MessageLog.h"
 
@@ -19,7 +20,7 @@ std::vector<UINT> Messages(const std::vector<MSG>& received) {
 TEST_F(WindowTreeTest, IsChildLooksAtEveryGenerationAndOnlyDownwards) {
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
-  HWND box = calculator.Item(kExpression);
+  HWND box = calculator.Item(IDC_EXPRESSION);
   EXPECT_TRUE(IsChild(dialog, box));
   EXPECT_FALSE(IsChild(box, dialog));
   EXPECT_FALSE(IsChild(dialog, dialog));
@@ -35,7 +36,7 @@ TEST_F(WindowTreeTest, DestroyingAWindowDestroysItsChildrenAndOwnedWindowsFirstA
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
   HWND owned = CreateDialogIndirectParam(Calculator(), dialog, nullptr, 0);
-  HWND box = calculator.Item(kExpression);
+  HWND box = calculator.Item(IDC_EXPRESSION);
   MessageLog log;
   log.Attach(dialog);
   log.Attach(box);
@@ -85,9 +86,9 @@ TEST_F(WindowTreeTest, MessagesQueuedForAWindowThatGoesAreDropped) {
   RecordingDialog dialog;
   ScriptedInput script;
   script.Then([&] {
-    PostMessage(dialog.Item(kResults), WM_USER + 9);
-    PostMessage(dialog.Item(kOutput), WM_USER + 9);
-    DestroyWindow(dialog.Item(kResults));
+    PostMessage(dialog.Item(IDC_RESULTS), WM_USER + 9);
+    PostMessage(dialog.Item(IDC_OUTPUT), WM_USER + 9);
+    DestroyWindow(dialog.Item(IDC_RESULTS));
   });
   dialog.Run(script);
   platform::SetMessageFilterHook(nullptr);
@@ -98,8 +99,8 @@ TEST_F(WindowTreeTest, MessagesQueuedForAWindowThatGoesAreDropped) {
 TEST_F(WindowTreeTest, SetFocusTellsTheLoserThenTheWinner) {
   RecordingDialog calculator;
   calculator.Create();
-  HWND box = calculator.Item(kExpression);
-  HWND list = calculator.Item(kResults);
+  HWND box = calculator.Item(IDC_EXPRESSION);
+  HWND list = calculator.Item(IDC_RESULTS);
   ASSERT_EQ(GetFocus(), box);
   MessageLog log;
   log.Attach(box);
@@ -120,11 +121,11 @@ TEST_F(WindowTreeTest, SetFocusTellsTheLoserThenTheWinner) {
 TEST_F(WindowTreeTest, ADisabledWindowOrOneInADisabledWindowTakesNoFocus) {
   RecordingDialog calculator;
   calculator.Create();
-  HWND box = calculator.Item(kExpression);
-  EnableWindow(calculator.Item(kResults), FALSE);
-  EXPECT_EQ(SetFocus(calculator.Item(kResults)), 0u);
+  HWND box = calculator.Item(IDC_EXPRESSION);
+  EnableWindow(calculator.Item(IDC_RESULTS), FALSE);
+  EXPECT_EQ(SetFocus(calculator.Item(IDC_RESULTS)), 0u);
   EnableWindow(calculator.Handle(), FALSE);
-  EXPECT_EQ(SetFocus(calculator.Item(kOutput)), 0u);
+  EXPECT_EQ(SetFocus(calculator.Item(IDC_OUTPUT)), 0u);
   EXPECT_EQ(GetFocus(), box);
 }
 
@@ -132,7 +133,7 @@ TEST_F(WindowTreeTest, ADisabledWindowOrOneInADisabledWindowTakesNoFocus) {
 TEST_F(WindowTreeTest, VisibilityCountsTheAncestorsAndEachChangeIsToldOnce) {
   RecordingDialog calculator;
   HWND dialog = calculator.Create();
-  HWND digits = calculator.Item(kLineNumbers);
+  HWND digits = calculator.Item(IDC_LINE_NUMBERS);
   MessageLog log;
   log.Attach(digits);
   EXPECT_FALSE(ShowWindow(digits, SW_SHOWNORMAL));
@@ -189,7 +190,7 @@ TEST_F(WindowTreeTest, MoveWindowPlacesTopLevelWindowsOnTheScreenAndChildrenInTh
   RECT window;
   GetWindowRect(dialog, &window);
   EXPECT_EQ(window, (RECT{3, 4, 72, 23}));
-  HWND button = calculator.Item(kCalculate);
+  HWND button = calculator.Item(IDC_CALCULATE);
   MoveWindow(button, 10, 2, 5, 1, TRUE);
   GetWindowRect(button, &window);
   // Inside the frame (one cell) and below the caption (one cell).

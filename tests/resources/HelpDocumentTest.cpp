@@ -8,19 +8,18 @@
 
 #include "platform/core/Styles.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/framework/CWinApp.h"
 #include "platform/help/HelpDocument.h"
 #include "platform/help/WinHelp.h"
 #include "resources/Accelerators.h"
 #include "resources/DialogTemplate.h"
 #include "resources/Menus.h"
+#include "resources/ResourceIds.h"
 #include "resources/StringTable.h"
 
 namespace {
 
-constexpr DWORD kCalculatorTopic = 0x20000 + 500;
-constexpr unsigned kCalculatorDialog = 500;
-constexpr unsigned kResultsMenu = 200;
-constexpr unsigned kCalculatorKeys = 202;
+constexpr DWORD kCalculatorTopic = HID_BASE_RESOURCE + IDD_CALCULATOR;
 // The framework's own texts lie above; the program's below, and the help must give each of those.
 constexpr unsigned kFirstFrameworkString = 0xF000;
 constexpr std::size_t kTerminalWidth = 76;
@@ -91,18 +90,18 @@ std::vector<Name> WindowNames() {
   for (unsigned id = 1; id < kFirstFrameworkString; ++id) {
     if (const char* text = resources::FindString(id)) names.push_back({"string " + std::to_string(id), WithoutMnemonic(text)});
   }
-  const resources::DialogTemplate* dialog = resources::FindDialog(kCalculatorDialog);
+  const resources::DialogTemplate* dialog = resources::FindDialog(IDD_CALCULATOR);
   for (const resources::ControlTemplate& control : dialog->controls) {
     if ((control.style & WS_VISIBLE) && *control.text != '\0')
       names.push_back({"control " + std::to_string(control.id), WithoutMnemonic(control.text)});
     for (const char* item : control.items) names.push_back({"item of control " + std::to_string(control.id), item});
   }
-  for (const resources::MenuItemTemplate& popup : resources::FindMenu(kResultsMenu)->items) {
+  for (const resources::MenuItemTemplate& popup : resources::FindMenu(IDR_RESULTS_MENU)->items) {
     for (const resources::MenuItemTemplate& item : popup.popup) {
       if (!(item.flags & resources::MF_SEPARATOR)) names.push_back({"menu item " + std::to_string(item.id), WithoutMnemonic(item.text)});
     }
   }
-  for (const std::string& key : KeyNames(resources::FindAcceleratorTable(kCalculatorKeys)->entries))
+  for (const std::string& key : KeyNames(resources::FindAcceleratorTable(IDR_CALCULATOR_KEYS)->entries))
     names.push_back({"accelerator", key});
   return names;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -68,14 +69,14 @@ TEST(ResourceTest, AcceleratorEntriesAreVirtualKeysWithOneEntryPerKey) {
 TEST(ResourceTest, TheProgramHandsOverEveryLookupAndTheFrameworksTextsAreAmongItsStrings) {
   platform::ResourceLookups lookups = resources::ProgramResources();
   ASSERT_TRUE(lookups.dialog && lookups.menu && lookups.accelerators && lookups.icon && lookups.bitmap && lookups.string);
-  EXPECT_EQ(lookups.dialog(500), resources::FindDialog(500));
+  EXPECT_EQ(lookups.dialog(500), resources::FindDialog(IDD_CALCULATOR));
   EXPECT_NE(lookups.menu(200), nullptr);
   EXPECT_EQ(lookups.accelerators(202), resources::FindAcceleratorTable(202));
   EXPECT_EQ(lookups.icon(201), resources::FindIcon(201));
   EXPECT_EQ(lookups.bitmap("MOTHU"), resources::FindBitmap("MOTHU"));
   EXPECT_STREQ(lookups.string(151), "Quit Reckoner?");
   EXPECT_STREQ(resources::FindString(resources::IDS_MAX_CHARS), "Please enter no more than %1 characters.");
-  EXPECT_STREQ(resources::FindString(resources::kEngineMessageBase + 11), "Power expected");
+  EXPECT_STREQ(resources::FindString(IDS_CALC_ERROR_BASE + 11), "Power expected");
   EXPECT_EQ(resources::FindString(99), nullptr);
 }
 

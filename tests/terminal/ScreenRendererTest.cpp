@@ -12,6 +12,7 @@
 #include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"
 #include "resources/ProgramResources.h"
+#include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
 
 namespace test {
@@ -112,12 +113,12 @@ class CalculatorWindow : public ScreenRendererTest {
     Centre(m_dialog.Create());
     std::vector<std::string> lines;
     for (int i = 1; i <= 10; ++i) lines.push_back(std::to_string(i) + "+1 = " + std::to_string(i + 1));
-    AddItems(Item(kResults), LB_ADDSTRING, lines);
-    AddItems(Item(kOutput), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec.", "Binary"});
-    AddItems(Item(kGoniometric), CB_ADDSTRING, {"Degrees", "Radials", "Gradients"});
-    SendMessage(Item(kOutput), CB_SETCURSEL, 0, 0);
-    SendMessage(Item(kGoniometric), CB_SETCURSEL, 0, 0);
-    SetWindowText(Item(kExpression), "2*SIN(30)");
+    AddItems(Item(IDC_RESULTS), LB_ADDSTRING, lines);
+    AddItems(Item(IDC_OUTPUT), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec.", "Binary"});
+    AddItems(Item(IDC_GONIOMETRIC), CB_ADDSTRING, {"Degrees", "Radials", "Gradients"});
+    SendMessage(Item(IDC_OUTPUT), CB_SETCURSEL, 0, 0);
+    SendMessage(Item(IDC_GONIOMETRIC), CB_SETCURSEL, 0, 0);
+    SetWindowText(Item(IDC_EXPRESSION), "2*SIN(30)");
   }
   HWND Item(int id) const { return m_dialog.Item(id); }
 
@@ -145,8 +146,8 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(ToneAt(start, "Exit"), Tone::Face);
 
   // The focus in the expression box: its selection highlighted, the caret the terminal's cursor.
-  SetFocus(Item(kExpression));
-  SendMessage(Item(kExpression), CB_SETEDITSEL, 0, MAKELONG(2, 5));
+  SetFocus(Item(IDC_EXPRESSION));
+  SendMessage(Item(IDC_EXPRESSION), CB_SETEDITSEL, 0, MAKELONG(2, 5));
   CellGrid editing = Draw();
   POINT text = *Find(editing, "2*SIN(30)");
   EXPECT_EQ(editing.At(text.x + 1, text.y).tone, Tone::Field);
@@ -156,7 +157,7 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(editing.cursor, (POINT{text.x + 5, text.y}));
 
   // The focus on Exit: it becomes the default and shows its label highlighted.
-  SetFocus(Item(kExit));
+  SetFocus(Item(IDCANCEL));
   CellGrid onExit = Draw();
   EXPECT_EQ(ToneAt(onExit, "Exit"), Tone::Selected);
   EXPECT_TRUE(onExit.At(Find(onExit, "Exit")->x, Find(onExit, "Exit")->y).marks & terminal::kBold);
@@ -164,10 +165,10 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(onExit.cursor, std::nullopt);
 
   // The focus in the list: the selected lines highlighted, the caret line underlined.
-  SetFocus(Item(kResults));
-  SendMessage(Item(kResults), LB_SETSEL, TRUE, 2);
-  SendMessage(Item(kResults), LB_SETSEL, TRUE, 4);
-  SendMessage(Item(kResults), LB_SETCARETINDEX, 3, 0);
+  SetFocus(Item(IDC_RESULTS));
+  SendMessage(Item(IDC_RESULTS), LB_SETSEL, TRUE, 2);
+  SendMessage(Item(IDC_RESULTS), LB_SETSEL, TRUE, 4);
+  SendMessage(Item(IDC_RESULTS), LB_SETCARETINDEX, 3, 0);
   CellGrid listing = Draw();
   EXPECT_EQ(ToneAt(listing, "3+1 = 4"), Tone::Selected);
   EXPECT_EQ(ToneAt(listing, "4+1 = 5"), Tone::Field);
@@ -178,8 +179,8 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
 // Text from the user never reaches the terminal as it is: an Escape and other control bytes show
 // as their pictures, in the cell where they stand.
 TEST_F(CalculatorWindow, ShowsUnsafeTextAsReplacements) {
-  SendMessage(Item(kResults), LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("\x1b[2J\x07" "1 = 1"));
-  SetWindowText(Item(kExpression), "\xc2\x9b" "31m\xff");
+  SendMessage(Item(IDC_RESULTS), LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("\x1b[2J\x07" "1 = 1"));
+  SetWindowText(Item(IDC_EXPRESSION), "\xc2\x9b" "31m\xff");
   CellGrid grid = Draw();
   EXPECT_TRUE(Find(grid, "\u241b[2J\u24071 = 1")) << grid.Rows();
   EXPECT_TRUE(Find(grid, "\ufffd" "31m\ufffd")) << grid.Rows();
@@ -192,8 +193,8 @@ TEST_F(CalculatorWindow, ShowsUnsafeTextAsReplacements) {
 
 // A dropped list covers the windows below the box.
 TEST_F(CalculatorWindow, DrawsADroppedListAboveTheWindows) {
-  SetFocus(Item(kOutput));
-  SendMessage(Item(kOutput), CB_SHOWDROPDOWN, TRUE, 0);
+  SetFocus(Item(IDC_OUTPUT));
+  SendMessage(Item(IDC_OUTPUT), CB_SHOWDROPDOWN, TRUE, 0);
   CellGrid grid = Draw();
   POINT box = *Find(grid, "Normal");
   EXPECT_EQ(ToneAt(grid, "Scientific"), Tone::Field);
