@@ -4,7 +4,6 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
-#include "platform/shell/DropTarget.h"
 
 namespace platform {
 namespace {
@@ -66,7 +65,7 @@ class Router {
 
   void operator()(const FileDrop& drop) {
     m_system.SetCursorPosition(drop.point);
-    bool delivered = DeliverDrop(drop.paths, drop.point);
+    bool delivered = m_system.DeliverFileDrop(drop.paths, drop.point);
     if (drop.delivered) drop.delivered(delivered);
   }
 

@@ -7,7 +7,6 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/menus/SystemMenu.h"
 
 using platform::Window;
 using platform::WindowState;
@@ -75,12 +74,6 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
           break;
         case SC_MOVE:
           platform::MoveByKeyboard(handle);
-          break;
-        case SC_KEYMENU:
-          platform::TrackSystemMenu(handle, platform::MenuOpening::Keyboard);
-          break;
-        case SC_MOUSEMENU:
-          platform::TrackSystemMenu(handle, platform::MenuOpening::Mouse);
           break;
       }
       return 0;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -45,6 +46,14 @@ class WindowSystem {
   // Called after each change of the screen, once the windows are in their new places.
   void AddScreenObserver(std::function<void()> observer) { m_screenObservers.push_back(std::move(observer)); }
   const TextMeasurer& Measurer() const { return *m_measurer; }
+  // Drops of files reach the window that takes them through the drop targets, which install
+  // their delivery when a window first takes dropped files; until then no window takes a drop.
+  using DropDelivery = bool (*)(const std::vector<std::string>& paths, POINT screenPoint);
+  void SetDropDelivery(DropDelivery delivery) { m_dropDelivery = delivery; }
+  // FALSE when no window there takes the drop.
+  bool DeliverFileDrop(const std::vector<std::string>& paths, POINT screenPoint) const {
+    return m_dropDelivery && m_dropDelivery(paths, screenPoint);
+  }
   // A new source opens the input again after an earlier one ended. See InputSource.h for when
   // the source is asked for input and what it may do meanwhile.
   void SetInputSource(InputSource* source) {
@@ -146,6 +155,7 @@ class WindowSystem {
   DeviceMetrics m_metrics;
   const TextMeasurer* m_measurer;
   InputSource* m_inputSource = nullptr;
+  DropDelivery m_dropDelivery = nullptr;
   bool m_inputClosed = false;
   std::function<void()> m_workingHook;
   std::chrono::milliseconds m_workingInterval{0};

@@ -3,6 +3,7 @@
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/dialog/DialogManager.h"
+#include "platform/menus/SystemMenu.h"
 
 namespace platform {
 
@@ -32,6 +33,17 @@ LRESULT DialogWindow::HandleMessage(Window& window, UINT message, WPARAM wParam,
     case WM_SETFOCUS:
       if (HWND first = GetNextDlgTabItem(handle, 0, FALSE)) SetFocus(first);
       return 0;
+    case WM_SYSCOMMAND:
+      // The system menu is a dialog's: the window model below knows no menus.
+      if ((wParam & 0xFFF0) == SC_KEYMENU) {
+        TrackSystemMenu(handle, MenuOpening::Keyboard);
+        return 0;
+      }
+      if ((wParam & 0xFFF0) == SC_MOUSEMENU) {
+        TrackSystemMenu(handle, MenuOpening::Mouse);
+        return 0;
+      }
+      return DefWindowProc(handle, message, wParam, lParam);
     default:
       return DefWindowProc(handle, message, wParam, lParam);
   }

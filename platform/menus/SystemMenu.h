@@ -4,9 +4,6 @@
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 
-// The system command that opens a window's system menu, as Alt+Space does.
-inline constexpr UINT SC_KEYMENU = 0xF100;
-
 // The system menu of a top-level window with WS_SYSMENU, made on first use: Restore, Move and
 // Minimize for a window with a minimize box, Move alone for another, then a separator and Close.
 // A chosen item reaches the window as WM_SYSCOMMAND

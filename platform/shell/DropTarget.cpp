@@ -31,10 +31,12 @@ HWND AcceptingWindowAt(POINT screenPoint) {
 
 void DragAcceptFiles(HWND window, BOOL accept) {
   if (!IsWindow(window)) return;
-  if (accept)
+  if (accept) {
     DropTargets().insert(window);
-  else
+    WindowSystem::the().SetDropDelivery(&platform::DeliverDrop);
+  } else {
     DropTargets().erase(window);
+  }
 }
 
 namespace platform {

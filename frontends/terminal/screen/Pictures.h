@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "frontends/terminal/screen/CellGrid.h"
-#include "resources/Images.h"
+#include "platform/resources/Image.h"
 
 namespace terminal {
 
