@@ -15,7 +15,6 @@ class ButtonControl final : public WindowBehavior {
   static ButtonKind KindOf(const Window& window);
   static bool IsPushButton(const Window& window);
   bool IsPressed() const { return m_pressed; }
-  bool HasFocus() const { return m_focused; }
 
   LRESULT HandleMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) override;
 

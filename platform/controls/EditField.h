@@ -35,7 +35,6 @@ class EditField {
   std::size_t SelectionEnd() const { return m_anchor < m_caret ? m_caret : m_anchor; }
   bool HasSelection() const { return m_anchor != m_caret; }
   std::size_t FirstVisible() const { return m_firstVisible; }
-  std::size_t Limit() const { return m_limit; }
   void SetLimit(std::size_t limit) { m_limit = limit == 0 || limit > kLargestLimit ? kLargestLimit : limit; }
 
   // Replaces the text whatever the limit, which only holds typing back; the caret goes to 0.

@@ -20,7 +20,6 @@ class ModalLoop {
 
   int Run();
   void End(int result);
-  bool HasEnded() const { return m_result.has_value(); }
 
  protected:
   // TRUE when the loop's own handling took the message, which then is neither translated nor

@@ -115,10 +115,6 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-BOOL TranslateMessage(const MSG* message) { return message && System().Translate(*message) ? TRUE : FALSE; }
-
-LRESULT DispatchMessage(const MSG* message) { return message ? System().Dispatch(*message) : 0; }
-
 WNDPROC GetWindowProc(HWND handle) {
   Window* window = Find(handle);
   return window ? window->Procedure() : nullptr;

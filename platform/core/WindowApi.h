@@ -13,8 +13,6 @@ BOOL PostMessage(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0
 LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // The processing that every window gets for what its own procedure does not handle.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-BOOL TranslateMessage(const MSG* message);
-LRESULT DispatchMessage(const MSG* message);
 
 // Ours: the window's procedure, and its replacement, which returns the procedure it replaced.
 WNDPROC GetWindowProc(HWND window);

@@ -322,9 +322,3 @@ UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size) {
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam, LPARAM lParam) {
   return SendMessage(GetDlgItem(dialog, id), message, wParam, lParam);
 }
-
-BOOL MapDialogRect(HWND dialog, LPRECT rect) {
-  if (!FindDialogWindow(dialog) || !rect) return FALSE;
-  *rect = DialogUnitsToDevice(rect->left, rect->top, rect->right, rect->bottom);
-  return TRUE;
-}

@@ -33,8 +33,6 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
 BOOL SetDlgItemText(HWND dialog, int id, LPCSTR text);
 UINT GetDlgItemText(HWND dialog, int id, LPSTR buffer, int size);
 LRESULT SendDlgItemMessage(HWND dialog, int id, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-// From the dialog's units to device units.
-BOOL MapDialogRect(HWND dialog, LPRECT rect);
 
 namespace platform {
 // Shows the push button that Enter would press as the default one: the focused push button,

@@ -5,7 +5,6 @@
 // A button control. An owner-drawn button with an object of its own draws itself in DrawItem.
 class CButton : public CWnd {
  public:
-  UINT GetState() const { return static_cast<UINT>(SendMessage(BM_GETSTATE)); }
   void SetState(BOOL pressed) { SendMessage(BM_SETSTATE, pressed); }
 
   virtual void DrawItem(LPDRAWITEMSTRUCT) {}

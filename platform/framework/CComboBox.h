@@ -13,16 +13,12 @@ class CComboBox : public CWnd {
   BOOL SetEditSel(int start, int end) {
     return SendMessage(CB_SETEDITSEL, 0, MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end))) != CB_ERR;
   }
-  BOOL LimitText(int maximum) { return SendMessage(CB_LIMITTEXT, static_cast<WPARAM>(maximum)) != CB_ERR; }
   int AddString(LPCSTR text) { return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
-  int GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
-  void GetLBText(int index, CString& text) const;
   BOOL GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
-  void ShowDropDown(BOOL show = TRUE) { SendMessage(CB_SHOWDROPDOWN, show); }
   void Clear() { SendMessage(WM_CLEAR); }
 };

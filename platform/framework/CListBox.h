@@ -23,17 +23,12 @@ class CListBox : public CWnd {
   int SetItemData(int index, DWORD data) {
     return static_cast<int>(SendMessage(LB_SETITEMDATA, static_cast<WPARAM>(index), static_cast<LPARAM>(data)));
   }
-  int GetSel(int index) const { return static_cast<int>(SendMessage(LB_GETSEL, static_cast<WPARAM>(index))); }
   int SetSel(int index, BOOL select = TRUE) {
     return static_cast<int>(SendMessage(LB_SETSEL, select, static_cast<LPARAM>(index)));
   }
   int GetSelCount() const { return static_cast<int>(SendMessage(LB_GETSELCOUNT)); }
   int GetSelItems(int room, int* indices) const {
     return static_cast<int>(SendMessage(LB_GETSELITEMS, static_cast<WPARAM>(room), reinterpret_cast<LPARAM>(indices)));
-  }
-  int SelItemRange(BOOL select, int first, int last) {
-    return static_cast<int>(
-        SendMessage(LB_SELITEMRANGE, select, MAKELONG(static_cast<WORD>(first), static_cast<WORD>(last))));
   }
   int GetHorizontalExtent() const { return static_cast<int>(SendMessage(LB_GETHORIZONTALEXTENT)); }
   void SetHorizontalExtent(int extent) { SendMessage(LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(extent)); }

@@ -25,7 +25,6 @@ class CRect : public RECT {
 
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
-  CPoint TopLeft() const { return {left, top}; }
   BOOL PtInRect(POINT point) const { return ::PtInRect(*this, point) ? TRUE : FALSE; }
   operator LPRECT() { return this; }
   operator LPCRECT() const { return this; }

@@ -17,7 +17,6 @@ class CString {
   BOOL IsEmpty() const { return m_text.empty() ? TRUE : FALSE; }
   void Empty() { m_text.clear(); }
   char GetAt(int index) const { return m_text[static_cast<std::size_t>(index)]; }
-  void SetAt(int index, char character) { m_text[static_cast<std::size_t>(index)] = character; }
   char operator[](int index) const { return GetAt(index); }
   operator LPCSTR() const { return m_text.c_str(); }
   const std::string& str() const { return m_text; }

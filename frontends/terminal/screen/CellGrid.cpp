@@ -66,13 +66,6 @@ void CellGrid::Mark(RECT rect, std::uint8_t marks, RECT clip) {
   }
 }
 
-void CellGrid::SetTone(RECT rect, Tone tone, RECT clip) {
-  RECT area = Intersect(Intersect(rect, clip), Bounds());
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) At(x, y).tone = tone;
-  }
-}
-
 std::string CellGrid::Rows() const {
   std::string rows;
   for (int y = 0; y < m_height; ++y) {

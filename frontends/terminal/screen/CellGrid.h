@@ -63,7 +63,6 @@ class CellGrid {
   int Text(POINT at, std::string_view text, Tone tone, RECT clip, std::size_t markedByte = std::string::npos,
            std::uint8_t marks = kUnderline);
   void Mark(RECT rect, std::uint8_t marks, RECT clip);
-  void SetTone(RECT rect, Tone tone, RECT clip);
 
   // Where the terminal's cursor stands, if it shows.
   std::optional<POINT> cursor;

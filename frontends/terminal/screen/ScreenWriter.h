@@ -25,7 +25,6 @@ class ScreenWriter {
 
   bool IsOpen() const { return m_screen != nullptr; }
   Charset GetCharset() const { return m_charset; }
-  ColorDepth Depth() const { return m_depth; }
   SIZE Size() const;
   // The terminal's Backspace key sends ^H, as its terminfo entry says.
   bool BackspaceSendsControlH() const;
