@@ -15,11 +15,11 @@
 
 #include "app/RunReckoner.h"
 #include "frontends/desktop/accessibility/AccessibilityBridge.h"
-#include "frontends/desktop/clipboard/ClipboardText.h"
 #include "frontends/desktop/help/HelpWindow.h"
 #include "frontends/desktop/paint/Pictures.h"
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ScreenWatch.h"
+#include "platform/clipboard/ClipboardLineEnds.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/executable/ApplicationNames.h"
 #include "platform/gdi/Pictures.h"
@@ -77,7 +77,7 @@ class CloseOnSignal {
 std::optional<std::string> DesktopClipboardText() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
   if (!data || !data->hasText()) return std::string();
-  return ModelTextOf(data->text().toStdString());
+  return platform::ClipboardTextOf(data->text().toStdString());
 }
 
 }  // namespace
@@ -114,7 +114,7 @@ int RunDesktop(int argc, char** argv) {
   services.measurer = screen.Measurer();
   services.helpViewer = &help;
   services.clipboardListener = [](const std::string& text) {
-    QGuiApplication::clipboard()->setText(QString::fromStdString(DesktopTextOf(text)), QClipboard::Clipboard);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(platform::TextWithLineFeeds(text)), QClipboard::Clipboard);
   };
   services.clipboardProvider = DesktopClipboardText;
   platform::WindowSystem::the().SetWorkingHook([&input] { input.ShowWork(); }, kWorkFrame);

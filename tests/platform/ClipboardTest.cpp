@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/clipboard/Clipboard.h"
+#include "platform/clipboard/ClipboardLineEnds.h"
 #include "platform/memory/GlobalMemory.h"
 
 namespace {
@@ -188,6 +189,42 @@ TEST_F(ClipboardTest, AReadTakesInTheDesktopsTextOncePerOpening) {
   GlobalUnlock(GetClipboardData(CF_TEXT));
   CloseClipboard();
   EXPECT_EQ(asked, 2);
+}
+
+// Line ends between the clipboard ("\r\n") and the desktop's or the terminal's ("\n").
+TEST(ClipboardLineEnds, OutWithLineFeeds) {
+  const struct {
+    const char* id;
+    std::string clipboardText;
+    std::string outsideText;
+  } rows[] = {
+      {"lines", "1+1 = 2\r\n;note\r\n", "1+1 = 2\n;note\n"},
+      {"empty", "", ""},
+      {"lone-cr-kept", "a\rb", "a\rb"},
+      {"cr-at-end", "a\r", "a\r"},
+      {"cr-before-crlf", "a\rb\r\r\n", "a\rb\r\n"},
+      {"utf8", "\xc3\xa4 = 1\r\n", "\xc3\xa4 = 1\n"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(platform::TextWithLineFeeds(row.clipboardText), row.outsideText) << row.id;
+  }
+}
+
+TEST(ClipboardLineEnds, InWithClipboardLineEnds) {
+  const struct {
+    const char* id;
+    std::string outsideText;
+    std::string clipboardText;
+  } rows[] = {
+      {"lf", "2+3\n4\n", "2+3\r\n4\r\n"},
+      {"crlf-kept", "2+3\r\n4", "2+3\r\n4"},
+      {"lone-cr", "2\r3", "2\r\n3"},
+      {"cut-at-zero", std::string("2+3\0junk", 8), "2+3"},
+      {"no-line-end", "2*SIN(30)", "2*SIN(30)"},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(platform::ClipboardTextOf(row.outsideText), row.clipboardText) << row.id;
+  }
 }
 
 }  // namespace

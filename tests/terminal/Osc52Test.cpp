@@ -20,7 +20,6 @@ TEST(Osc52Test, Base64) {
 TEST(Osc52Test, ClipboardSequence) {
   EXPECT_EQ(terminal::ClipboardSequence("1+1 = 2\r\n2*3 = 6\r\n"),
             "\x1b]52;c;" + terminal::Base64("1+1 = 2\n2*3 = 6\n") + "\x1b\\");
-  EXPECT_EQ(terminal::WithLineFeeds("a\rb\r\r\n"), "a\rb\r\n");
   EXPECT_EQ(terminal::ClipboardSequence(std::string(terminal::kLongestClipboardText + 1, 'x')), "");
 }
 

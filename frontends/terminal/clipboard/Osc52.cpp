@@ -2,17 +2,9 @@
 
 #include <algorithm>
 
-namespace terminal {
+#include "platform/clipboard/ClipboardLineEnds.h"
 
-std::string WithLineFeeds(std::string_view text) {
-  std::string converted;
-  converted.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    converted += text[i];
-  }
-  return converted;
-}
+namespace terminal {
 
 std::string Base64(std::string_view bytes) {
   static constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -30,7 +22,7 @@ std::string Base64(std::string_view bytes) {
 }
 
 std::string ClipboardSequence(std::string_view text) {
-  std::string lines = WithLineFeeds(text);
+  std::string lines = platform::TextWithLineFeeds(text);
   if (lines.size() > kLongestClipboardText) return {};
   return "\x1B]52;c;" + Base64(lines) + "\x1B\\";
 }

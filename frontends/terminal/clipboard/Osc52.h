@@ -6,9 +6,6 @@
 
 namespace terminal {
 
-// The program's clipboard ends its lines with "\r\n"; the terminal's clipboard takes "\n".
-std::string WithLineFeeds(std::string_view text);
-
 std::string Base64(std::string_view bytes);
 
 // The sequence that puts `text` on the terminal's clipboard (OSC 52), with LF line ends. A text
