@@ -8,7 +8,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ItemMessages.h"
-#include "platform/controls/Utf8Characters.h"
+#include "platform/text/Utf8.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"

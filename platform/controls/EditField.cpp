@@ -4,7 +4,7 @@
 #include <cctype>
 #include <utility>
 
-#include "platform/controls/Utf8Characters.h"
+#include "platform/text/Utf8.h"
 
 namespace platform {
 namespace {

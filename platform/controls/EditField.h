@@ -15,7 +15,7 @@ enum class SelectionUpdate { Collapse, Extend };
 // The text of a one-line edit field with its caret and selection. The selection runs from the
 // anchor to the caret; the caret is the end that moves. FirstVisible is the first character shown
 // when the text is wider than the field. The text is UTF-8: positions are byte offsets, and the
-// caret, the anchor and every edit keep to whole characters (see Utf8Characters.h).
+// caret, the anchor and every edit keep to whole characters (see platform/text/Utf8.h).
 //
 // One edit can be undone, and undoing the undo redoes it. An edit is a run of typing (characters
 // typed one after another with no caret move or other edit in between) or any single other

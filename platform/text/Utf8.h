@@ -27,4 +27,29 @@ inline bool IsStrayByte(const ShownCharacter& character) {
   return character.length == 1 && character.codePoint == kReplacementCharacter;
 }
 
+// How the first bytes of a text that is still arriving read: a whole character of `length` bytes,
+// the start of one whose other bytes have not come yet, or a byte that begins no character (a
+// stray byte, `length` 1).
+enum class Utf8Prefix { Complete, Incomplete, Invalid };
+struct PrefixReading {
+  Utf8Prefix kind;
+  std::size_t length;
+};
+PrefixReading ReadUtf8Prefix(std::string_view bytes);
+
+// Character positions, for editing that never splits a character. Any byte that does not begin
+// a well-formed sequence is a character of its own, so text in another encoding still edits byte
+// by byte. Positions are byte offsets throughout.
+
+// The bytes of the character at `position`; 0 at or beyond the end.
+std::size_t CharacterLength(std::string_view text, std::size_t position);
+// The position after the character at `position`, or the end.
+std::size_t NextCharacter(std::string_view text, std::size_t position);
+// The start of the character before `position`, or 0. `position` must be a character boundary.
+std::size_t PreviousCharacter(std::string_view text, std::size_t position);
+// `position` itself when it is a boundary, else the start (Backward) or the end (Forward) of the
+// character it falls into. Positions beyond the text mean its end.
+enum class Snap { Backward, Forward };
+std::size_t CharacterBoundary(std::string_view text, std::size_t position, Snap snap);
+
 }  // namespace platform

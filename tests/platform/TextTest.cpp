@@ -73,6 +73,36 @@ TEST(Utf8Test, WellFormedSequencesAreOneCharacterAndEveryOtherByteIsAReplacement
   EXPECT_EQ(platform::CharacterAt("ab", 2).length, 0u);
 }
 
+// Text that is still arriving: whole, waiting for more, or a byte that begins nothing.
+TEST(Utf8Test, APrefixIsACharacterTheStartOfOneOrAStrayByte) {
+  using platform::Utf8Prefix;
+  const struct {
+    const char* id;
+    std::string bytes;
+    Utf8Prefix kind;
+    std::size_t length;
+  } rows[] = {
+      {"ascii", "ab", Utf8Prefix::Complete, 1},
+      {"two-bytes", "\xC3\xA9z", Utf8Prefix::Complete, 2},
+      {"four-bytes", "\xF0\x9F\x98\x80", Utf8Prefix::Complete, 4},
+      {"waiting-for-the-second", "\xC3", Utf8Prefix::Incomplete, 1},
+      {"waiting-for-the-fourth", "\xF0\x9F\x98", Utf8Prefix::Incomplete, 3},
+      {"nothing-yet", "", Utf8Prefix::Incomplete, 0},
+      {"broken-by-ascii", "\xC3z", Utf8Prefix::Invalid, 1},
+      {"overlong", "\xE0\x80", Utf8Prefix::Invalid, 1},
+      {"surrogate", "\xED\xA0", Utf8Prefix::Invalid, 1},
+      {"beyond-unicode", "\xF4\x90", Utf8Prefix::Invalid, 1},
+      {"lone-continuation", "\x80", Utf8Prefix::Invalid, 1},
+      {"invalid-lead", "\xFF", Utf8Prefix::Invalid, 1},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    platform::PrefixReading reading = platform::ReadUtf8Prefix(row.bytes);
+    EXPECT_EQ(reading.kind, row.kind);
+    EXPECT_EQ(reading.length, row.length);
+  }
+}
+
 // One column per character, or per byte where the text is not UTF-8.
 int Columns(std::string_view text) {
   int columns = 0;
