@@ -6,13 +6,12 @@
 
 #include "bench/program_driver.h"
 #include "engine/Engine.h"
-#include "resources/ResourceIds.h"
 
 namespace {
 
 using namespace bench;
 
-constexpr const char* IDC_EXPRESSION = "12.5*(3+SIN(30))/7-SQRT(2)";
+constexpr const char* kExpression = "12.5*(3+SIN(30))/7-SQRT(2)";
 
 // Nanoseconds per engine calculation of `expression`, over a fixed stretch of time.
 double EngineNanoseconds(const char* expression) {
@@ -36,7 +35,7 @@ void CalculateInTheWindow(benchmark::State& state) {
   ProgramUser user(state);
   user.prepare = [lines] { AddResultLines(lines); };
   user.cycle = [](std::vector<InputEvent>& events) {
-    SetWindowText(ExpressionBox(), IDC_EXPRESSION);
+    SetWindowText(ExpressionBox(), kExpression);
     KeyStroke(events, VK_RETURN, '\r');
   };
   user.resetEvery = 4096;
@@ -45,13 +44,13 @@ void CalculateInTheWindow(benchmark::State& state) {
     SendMessage(ExpressionBox(), CB_RESETCONTENT);
   };
   RunProgram(user);
-  state.counters["engine_ns"] = EngineNanoseconds(IDC_EXPRESSION);
+  state.counters["engine_ns"] = EngineNanoseconds(kExpression);
 }
 
 void CalculateInTheEngine(benchmark::State& state) {
   char result[64];
   for (auto _ : state) {
-    benchmark::DoNotOptimize(CalculateExpression(result, IDC_EXPRESSION, AngleMode::Degrees, OutputMode::Normal));
+    benchmark::DoNotOptimize(CalculateExpression(result, kExpression, AngleMode::Degrees, OutputMode::Normal));
     benchmark::DoNotOptimize(result);
   }
 }

@@ -41,8 +41,8 @@ constexpr ControlTemplate kCalculatorControls[] = {
      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL},
     {ControlClass::Static, 1023, "1\n2\n3\n4\n5\n6\n7\n8", 1, 11, 5, 65, WS_CHILD | SS_LEFT},
 };
-constexpr DialogTemplate IDD_CALCULATOR{WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
-                                     67, 86, 267, 130, "Reckoner", 8, "MS Sans Serif", kCalculatorControls};
+constexpr DialogTemplate kCalculator{WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
+                                  67, 86, 267, 130, "Reckoner", 8, "MS Sans Serif", kCalculatorControls};
 
 // Dialog 502: an icon, labels, a frame, OK and a hidden, disabled picture button over the icon.
 constexpr ControlTemplate kAboutControls[] = {
@@ -58,7 +58,7 @@ constexpr DialogTemplate kAbout{WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRA
                                 8, "MS Sans Serif", kAboutControls};
 
 const DialogTemplate* Dialog(unsigned id) {
-  if (id == 500) return &IDD_CALCULATOR;
+  if (id == IDD_CALCULATOR) return &kCalculator;
   if (id == 502) return &kAbout;
   return nullptr;
 }
