@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -130,7 +132,8 @@ void StartToFirstFrame(benchmark::State& state, std::vector<std::string> command
     state.SkipWithError(("not installed: " + command.front()).c_str());
     return;
   }
-  std::filesystem::path home = std::filesystem::temp_directory_path() / ("reckoner-bench-" + std::to_string(getpid()));
+  const test::TemporaryFolder folder("reckoner-bench");
+  const std::filesystem::path home = folder.Path() / "home";
   long resident = 0;
   for (auto _ : state) {
     std::filesystem::remove_all(home);
@@ -143,8 +146,6 @@ void StartToFirstFrame(benchmark::State& state, std::vector<std::string> command
     state.SetIterationTime(start->milliseconds / 1000.0);
     resident = std::max(resident, start->residentKiB);
   }
-  std::filesystem::remove_all(home);
-  std::filesystem::remove_all(home);
   state.counters["resident_MiB"] = static_cast<double>(resident) / 1024.0;
 }
 

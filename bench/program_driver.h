@@ -20,31 +20,24 @@
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
+#include "tests/support/TemporaryFolder.h"
 #include "window/ReckonerDlg.h"
 
 namespace bench {
 
 using platform::InputEvent;
 
-// A directory of its own for the benchmark program's settings and files, removed at the end.
+// A folder of its own for the benchmark program's settings and files, removed at the end.
 class Scratch {
  public:
   static const std::filesystem::path& Path() {
     static Scratch scratch;
-    return scratch.m_path;
+    return scratch.m_folder.Path();
   }
 
  private:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
-    ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
-  }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::filesystem::path m_path;
+  Scratch() { ::setenv("XDG_CONFIG_HOME", (m_folder.Path() / "config").c_str(), 1); }
+  test::TemporaryFolder m_folder{"reckoner-bench"};
 };
 
 // One cycle of the user's actions per iteration: `cycle` makes the events, and the benchmark's

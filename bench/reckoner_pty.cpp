@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
+
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
 // character to the screen's update, with the bytes the update takes.
@@ -78,19 +80,9 @@ class PtyProcess {
 
   // One settings directory for the whole run, removed when the benchmark ends.
   static const std::string& SettingsDirectory() {
-    struct Scratch {
-      std::string path;
-      Scratch() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern;
-      }
-      ~Scratch() {
-        std::error_code ignored;
-        if (!path.empty()) std::filesystem::remove_all(path, ignored);
-      }
-    };
-    static const Scratch scratch;
-    return scratch.path;
+    static const test::TemporaryFolder folder("reckoner-bench");
+    static const std::string path = folder.Path().string();
+    return path;
   }
 
  private:

@@ -9,7 +9,8 @@
 #include "platform/framework/CDialog.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/TestApplication.h"
-#include "tests/platform/TestEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 
 // The application object: its start-up and names, its settings file, its message boxes and help.
 namespace test {
@@ -41,7 +42,7 @@ class ApplicationTest : public HeadlessDesktop {
     return bytes.str();
   }
 
-  TemporaryDirectory m_root;
+  TemporaryFolder m_root;
   ScopedEnvironment m_environment;
 };
 

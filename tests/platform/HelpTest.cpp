@@ -12,6 +12,7 @@
 #include "platform/help/HelpDocument.h"
 #include "platform/help/WinHelp.h"
 #include "resources/ResourceIds.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -44,11 +45,8 @@ const std::string kDocument =
 class HelpTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "reckoner-help-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    ASSERT_FALSE(m_root.empty());
   }
-  void TearDown() override { fs::remove_all(m_root); }
 
   std::string Write(const fs::path& relative, const std::string& bytes) {
     fs::create_directories((m_root / relative).parent_path());
@@ -56,7 +54,8 @@ class HelpTest : public testing::Test {
     return (m_root / relative).string();
   }
 
-  fs::path m_root;
+  test::TemporaryFolder m_folder{"reckoner-help"};
+  const fs::path m_root = m_folder.Path();
 };
 
 // The document format

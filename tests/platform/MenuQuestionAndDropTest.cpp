@@ -15,6 +15,8 @@
 #include "platform/shell/DropTarget.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
+#include "tests/support/ListLines.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -56,16 +58,7 @@ class CalculatorWindow {
   }
 
   HWND Item(int id) const { return GetDlgItem(m_dialog, id); }
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    HWND list = Item(IDC_RESULTS);
-    for (int index = 0; index < SendMessage(list, LB_GETCOUNT); ++index) {
-      std::string line(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, index)), '\0');
-      SendMessage(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  std::vector<std::string> Lines() const { return test::ListLines(Item(IDC_RESULTS)); }
   int SelectedCount() const { return static_cast<int>(SendMessage(Item(IDC_RESULTS), LB_GETSELCOUNT)); }
   const std::vector<std::string>& Questions() const { return m_questions; }
   // The codes of the loops through which the filter handed on key-downs for the dialog.
@@ -169,15 +162,10 @@ class MenuQuestionAndDropTest : public HeadlessDesktop {
  protected:
   void SetUp() override {
     HeadlessDesktop::SetUp();
-    std::string pattern = testing::TempDir() + "reckoner-drop-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    ASSERT_FALSE(m_root.empty());
   }
-  void TearDown() override {
-    fs::remove_all(m_root);
-    HeadlessDesktop::TearDown();
-  }
-  fs::path m_root;
+  test::TemporaryFolder m_folder{"reckoner-drop"};
+  const fs::path m_root = m_folder.Path();
 };
 
 // The calculator window opens its context menu, asks its questions and takes dropped files, all

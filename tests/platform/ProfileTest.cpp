@@ -24,7 +24,8 @@
 #include "platform/profile/Profile.h"
 #include "platform/profile/SettingsDirectory.h"
 #include "tests/platform/ChildProcess.h"
-#include "tests/platform/TestEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -74,16 +75,9 @@ std::vector<std::string> Snapshot(const fs::path& root) {
 class ProfileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "reckoner-profile-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    ASSERT_FALSE(m_root.empty());
     m_environment.Set("HOME", (m_root / "home").c_str());
     m_environment.Set("XDG_CONFIG_HOME", (m_root / "config").c_str());
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::permissions(m_root, fs::perms::owner_all, fs::perm_options::add, ignored);
-    fs::remove_all(m_root, ignored);
   }
 
   fs::path SettingsDir() const { return m_root / "config" / "reckoner"; }
@@ -105,7 +99,8 @@ class ProfileTest : public testing::Test {
     return names;
   }
 
-  fs::path m_root;
+  test::TemporaryFolder m_folder{"reckoner-profile"};
+  const fs::path m_root = m_folder.Path();
   ScopedEnvironment m_environment;
 };
 

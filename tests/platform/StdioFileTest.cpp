@@ -10,6 +10,7 @@
 
 #include "platform/exceptions/CException.h"
 #include "platform/files/CStdioFile.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -30,18 +31,16 @@ std::vector<std::string> ReadPieces(CStdioFile& file, UINT size) {
 class StdioFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = testing::TempDir() + "reckoner-stdio-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_root = pattern;
+    ASSERT_FALSE(m_root.empty());
   }
-  void TearDown() override { fs::remove_all(m_root); }
 
   std::string Write(const std::string& name, const std::string& bytes) {
     std::ofstream(m_root / name, std::ios::binary) << bytes;
     return (m_root / name).string();
   }
 
-  fs::path m_root;
+  test::TemporaryFolder m_folder{"reckoner-stdio"};
+  const fs::path m_root = m_folder.Path();
 };
 
 // ReadString: at most size - 1 characters, up to and including a line feed, CR-LF read as LF

@@ -9,15 +9,17 @@
 #include "app/ReckonerApp.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
-#include "platform/dialog/DialogManager.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/dialog/DialogManager.h"
 #include "platform/help/WinHelp.h"
 #include "platform/messagebox/MessageBox.h"
+#include "platform/testing/ScriptedInput.h"
 #include "tests/platform/TestApplication.h"
-#include "tests/platform/TestEnvironment.h"
+#include "tests/support/ListLines.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 #include "window/ReckonerDlg.h"
 
 namespace test {
@@ -85,16 +87,7 @@ class ProgramTest : public ::testing::Test {
     DWORD selection = static_cast<DWORD>(SendMessage(Item(IDC_EXPRESSION), CB_GETEDITSEL));
     return {LOWORD(selection), HIWORD(selection)};
   }
-  static std::vector<std::string> Lines() {
-    std::vector<std::string> lines;
-    HWND list = Item(IDC_RESULTS);
-    for (int index = 0; index < SendMessage(list, LB_GETCOUNT); ++index) {
-      std::string line(static_cast<std::size_t>(SendMessage(list, LB_GETTEXTLEN, index)), '\0');
-      SendMessage(list, LB_GETTEXT, index, reinterpret_cast<LPARAM>(line.data()));
-      lines.push_back(line);
-    }
-    return lines;
-  }
+  static std::vector<std::string> Lines() { return test::ListLines(Item(IDC_RESULTS)); }
   static std::vector<int> ResultPositions() {
     std::vector<int> positions;
     HWND list = Item(IDC_RESULTS);
@@ -125,7 +118,7 @@ class ProgramTest : public ::testing::Test {
   // A step that answers the message box on top, if one is shown, with `key`, and notes it.
   ScriptedInput& Answer(UINT key = VK_RETURN) { return AnswerMessageBox(script, shown, key); }
 
-  TemporaryDirectory m_root;
+  TemporaryFolder m_root;
   ScopedEnvironment m_environment;
   ScriptedInput script;
   std::vector<ShownMessage> shown;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/TestEnvironment.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace test {
 namespace {
@@ -24,7 +25,7 @@ class DroppedPathsTest : public testing::Test {
   std::string Path(const std::string& name) const { return (m_directory.Path() / name).string(); }
   std::string Dir() const { return m_directory.Path().string(); }
 
-  TemporaryDirectory m_directory;
+  TemporaryFolder m_directory;
 };
 
 TEST_F(DroppedPathsTest, PastesOfExistingFilesAreDrops) {
