@@ -4,11 +4,9 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/controls/ClipboardTransfer.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ItemMessages.h"
-#include "platform/text/Utf8.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
@@ -19,13 +17,10 @@ namespace {
 
 LPCSTR TextParameter(LPARAM lParam) { return lParam ? reinterpret_cast<LPCSTR>(lParam) : ""; }
 
-// A one-line field takes a pasted text up to its first line break.
-std::string_view FirstLine(std::string_view text) { return text.substr(0, text.find_first_of("\r\n")); }
-
 }  // namespace
 
 ComboBoxControl::ComboBoxControl(ComboKind kind, EditScrolling scrolling, int listHeight)
-    : m_kind(kind), m_scrolling(scrolling), m_listHeight(listHeight) {}
+    : m_kind(kind), m_listHeight(listHeight), m_edit(*this, scrolling) {}
 
 int ComboBoxControl::ClosedHeight(const FontDescription& font) {
   WindowSystem& system = WindowSystem::the();
@@ -51,16 +46,39 @@ RECT ComboBoxControl::ListRect(const Window& window) const {
 }
 
 LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
-  EditWatch watch(window, m_edit);
+  EditWatch watch(window, m_edit.Field());
   HWND handle = window.Handle();
+  switch (message) {
+    case WM_KEYDOWN:
+      if (HandleKeyDown(window, static_cast<UINT>(wParam))) return 0;
+      break;
+    case WM_SYSKEYDOWN:
+      if (wParam == VK_DOWN || wParam == VK_UP) {
+        m_dropped ? Close(window, ListClosing::Accept) : Open(window);
+        return 0;
+      }
+      // Alt+Backspace undoes in an edit field and does nothing elsewhere.
+      if (wParam == VK_BACK && !Editable()) return 0;
+      break;
+    case WM_LBUTTONDOWN:
+      HandleMouseDown(window, PointFromParam(lParam));
+      return 0;
+    case WM_LBUTTONDBLCLK:
+      if (!InEditField(window, PointFromParam(lParam))) {
+        HandleMouseDown(window, PointFromParam(lParam));
+        return 0;
+      }
+      SetFocus(handle);
+      break;
+  }
+  if (Editable()) {
+    if (std::optional<LRESULT> result = m_edit.HandleMessage(window, message, wParam, lParam)) return *result;
+  }
   switch (message) {
     case WM_GETDLGCODE:
       return GetDialogCode(reinterpret_cast<const MSG*>(lParam));
     case WM_SETFOCUS:
-      if (m_kind == ComboKind::DropDown) {
-        m_edit.SelectAll();
-        ScrollEdit(window);
-      }
+      if (Editable()) m_edit.SelectAll(window);
       WindowSystem::the().Invalidate(handle);
       NotifyParent(window, CBN_SETFOCUS);
       return 0;
@@ -68,58 +86,15 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
       HandleFocusLoss(window);
       return 0;
     case WM_KEYDOWN:
-      HandleKeyDown(window, static_cast<UINT>(wParam));
-      return 0;
-    case WM_SYSKEYDOWN:
-      if (wParam == VK_DOWN || wParam == VK_UP) {
-        m_dropped ? Close(window, ListClosing::Accept) : Open(window);
-        return 0;
-      }
-      if (wParam == VK_BACK) {
-        Undo(window);
-        return 0;
-      }
-      return DefWindowProc(handle, message, wParam, lParam);
     case WM_CHAR:
-      HandleCharacter(window, static_cast<char>(wParam));
-      return 0;
     case WM_CLEAR:
-      if (m_kind == ComboKind::DropDown && m_edit.DeleteSelection()) EditChanged(window);
-      return 0;
     case WM_CUT:
-      Cut(window);
-      return 0;
     case WM_COPY:
-      Copy(window);
-      return 0;
     case WM_PASTE:
-      Paste(window);
-      return 0;
     case WM_UNDO:
-      return Undo(window) ? TRUE : FALSE;
-    case WM_LBUTTONDOWN:
-      HandleMouseDown(window, PointFromParam(lParam));
-      return 0;
-    case WM_LBUTTONDBLCLK:
-      if (InEditField(window, PointFromParam(lParam))) {
-        SetFocus(handle);
-        m_edit.SelectWordAt(CharacterAt(window, PointFromParam(lParam).x));
-        ScrollEdit(window);
-        WindowSystem::the().Invalidate(handle);
-      } else {
-        HandleMouseDown(window, PointFromParam(lParam));
-      }
-      return 0;
     case WM_MOUSEMOVE:
-      if (m_mouseSelecting) {
-        if (LOWORD(static_cast<DWORD>(wParam)) & MK_LBUTTON)
-          SelectByMouse(window, PointFromParam(lParam).x);
-        else
-          StopMouseSelection(window);
-      }
-      return 0;
     case WM_LBUTTONUP:
-      StopMouseSelection(window);
+      // The edit field's, and nothing in a box without one.
       return 0;
     case WM_MOUSEWHEEL:
       if (m_dropped) {
@@ -138,8 +113,7 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
         }
         return CB_ERR;
       }
-      m_edit.SetText(TextParameter(lParam));
-      ScrollEdit(window);
+      m_edit.SetText(window, TextParameter(lParam));
       return TRUE;
     case WM_GETTEXT: {
       std::string text = DisplayedText();
@@ -159,31 +133,17 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
 
 LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND handle = window.Handle();
-  bool editable = m_kind == ComboKind::DropDown;
+  bool editable = Editable();
   int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   switch (message) {
-    case CB_GETEDITSEL: {
+    case CB_GETEDITSEL:
       if (!editable) return CB_ERR;
-      DWORD start = static_cast<DWORD>(m_edit.SelectionStart());
-      DWORD end = static_cast<DWORD>(m_edit.SelectionEnd());
-      if (wParam) *reinterpret_cast<DWORD*>(wParam) = start;
-      if (lParam) *reinterpret_cast<DWORD*>(lParam) = end;
-      return MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end));
-    }
-    case CB_SETEDITSEL: {
+      return m_edit.Selection(reinterpret_cast<DWORD*>(wParam), reinterpret_cast<DWORD*>(lParam));
+    case CB_SETEDITSEL:
       if (!editable) return CB_ERR;
-      int start = static_cast<SHORT>(LOWORD(static_cast<DWORD>(lParam)));
-      int end = static_cast<SHORT>(HIWORD(static_cast<DWORD>(lParam)));
-      std::size_t length = m_edit.Text().size();
-      if (start < 0) {
-        m_edit.MoveTo(m_edit.Caret(), SelectionUpdate::Collapse);
-      } else {
-        m_edit.SetSelection(static_cast<std::size_t>(start), end < 0 ? length : static_cast<std::size_t>(end));
-      }
-      ScrollEdit(window);
-      WindowSystem::the().Invalidate(handle);
+      m_edit.SetSelection(window, static_cast<SHORT>(LOWORD(static_cast<DWORD>(lParam))),
+                          static_cast<SHORT>(HIWORD(static_cast<DWORD>(lParam))));
       return TRUE;
-    }
     case CB_LIMITTEXT:
       if (!editable) return CB_ERR;
       m_edit.SetLimit(wParam);
@@ -211,7 +171,7 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       m_items.Clear();
       m_selection = -1;
       m_listTop = 0;
-      m_edit.SetText("");
+      m_edit.SetText(window, "");
       ShowChange(window, Change::ItemsRemoved);
       return CB_OKAY;
     case CB_GETCOUNT:
@@ -224,7 +184,7 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
         return index;
       }
       m_selection = -1;
-      m_edit.SetText("");
+      m_edit.SetText(window, "");
       ShowChange(window, Change::ItemsSelected);
       if (m_kind == ComboKind::DropDownList) ShowChange(window, Change::ValueChanged);
       return CB_ERR;
@@ -251,7 +211,7 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
 }
 
 LRESULT ComboBoxControl::GetDialogCode(const MSG* examined) const {
-  LRESULT code = m_kind == ComboKind::DropDown ? DLGC_WANTCHARS : 0;
+  LRESULT code = Editable() ? DLGC_WANTCHARS : 0;
   // While the list is open, Enter and Escape close it instead of pressing a dialog's buttons.
   if (m_dropped && examined && examined->message == WM_KEYDOWN &&
       (examined->wParam == VK_RETURN || examined->wParam == VK_ESCAPE))
@@ -259,143 +219,30 @@ LRESULT ComboBoxControl::GetDialogCode(const MSG* examined) const {
   return code;
 }
 
-void ComboBoxControl::HandleKeyDown(Window& window, UINT key) {
-  bool shift = IsShiftDown();
-  // Ctrl+Alt is how some keyboards type characters, so only Ctrl alone makes a shortcut.
-  bool control = IsControlDown() && !IsAltDown();
-  SelectionUpdate update = shift ? SelectionUpdate::Extend : SelectionUpdate::Collapse;
-  bool editable = m_kind == ComboKind::DropDown;
+bool ComboBoxControl::HandleKeyDown(Window& window, UINT key) {
   switch (key) {
     case VK_F4:
       m_dropped ? Close(window, ListClosing::Accept) : Open(window);
-      return;
+      return true;
     case VK_UP:
       Step(window, -1);
-      return;
+      return true;
     case VK_DOWN:
       Step(window, +1);
-      return;
+      return true;
     case VK_RETURN:
       Close(window, ListClosing::Accept);
-      return;
+      return true;
     case VK_ESCAPE:
       Close(window, ListClosing::Cancel);
-      return;
+      return true;
   }
-  if (!editable) {
-    if (key == VK_LEFT) Step(window, -1);
-    if (key == VK_RIGHT) Step(window, +1);
-    if (key == VK_HOME) Step(window, -m_items.Count());
-    if (key == VK_END) Step(window, m_items.Count());
-    return;
-  }
-  switch (key) {
-    case VK_LEFT:
-      m_edit.Move(CaretMove::Left, update);
-      break;
-    case VK_RIGHT:
-      m_edit.Move(CaretMove::Right, update);
-      break;
-    case VK_HOME:
-      m_edit.Move(CaretMove::Home, update);
-      break;
-    case VK_END:
-      m_edit.Move(CaretMove::End, update);
-      break;
-    case VK_DELETE:
-      if (shift && !IsControlDown())
-        Cut(window);
-      else if (m_edit.DeleteForward())
-        EditChanged(window);
-      return;
-    case VK_INSERT:
-      if (control && !shift) Copy(window);
-      if (shift && !IsControlDown()) Paste(window);
-      return;
-    case 'X':
-      if (control) Cut(window);
-      return;
-    case 'C':
-      if (control) Copy(window);
-      return;
-    case 'V':
-      if (control) Paste(window);
-      return;
-    case 'Z':
-      if (control) Undo(window);
-      return;
-    default:
-      return;
-  }
-  ScrollEdit(window);
-  WindowSystem::the().Invalidate(window.Handle());
-}
-
-void ComboBoxControl::HandleCharacter(Window& window, char character) {
-  if (m_kind != ComboKind::DropDown) return;
-  if (character == '\b') {
-    if (m_edit.DeleteBackward()) EditChanged(window);
-    return;
-  }
-  auto code = static_cast<unsigned char>(character);
-  if (code < 0x20 || code == 0x7F) return;
-  std::string_view typed(&character, 1);
-  if (!Fits(window, typed)) return;
-  if (m_edit.Type(typed)) EditChanged(window);
-}
-
-bool ComboBoxControl::Fits(const Window& window, std::string_view inserted) const {
-  if (m_scrolling == EditScrolling::Automatic) return true;
-  std::string text = m_edit.Text();
-  text.replace(m_edit.SelectionStart(), m_edit.SelectionEnd() - m_edit.SelectionStart(), inserted);
-  return TextWidth(window, text) < RectWidth(EditRect(window));
-}
-
-void ComboBoxControl::Cut(Window& window) {
-  if (m_kind != ComboKind::DropDown || !m_edit.HasSelection()) return;
-  if (!PutTextOnClipboard(window.Handle(), SelectedText())) return;
-  if (m_edit.DeleteSelection()) EditChanged(window);
-}
-
-void ComboBoxControl::Copy(Window& window) {
-  if (m_kind != ComboKind::DropDown || !m_edit.HasSelection()) return;
-  PutTextOnClipboard(window.Handle(), SelectedText());
-}
-
-void ComboBoxControl::Paste(Window& window) {
-  if (m_kind != ComboKind::DropDown) return;
-  std::optional<std::string> text = ReadClipboardText(window.Handle());
-  if (!text) return;
-  std::string_view line = FirstLine(*text);
-  line = line.substr(0, FittingLength(window, line));
-  if (!line.empty() && m_edit.Insert(line)) EditChanged(window);
-}
-
-std::size_t ComboBoxControl::FittingLength(const Window& window, std::string_view inserted) const {
-  if (m_scrolling == EditScrolling::Automatic) return inserted.size();
-  // Without automatic scrolling the field takes what fits, as it does from typing; the longer
-  // the text, the wider, so the longest fitting start can be searched for.
-  std::size_t low = 0;
-  std::size_t high = inserted.size();
-  while (low < high) {
-    std::size_t middle = low + (high - low + 1) / 2;
-    if (Fits(window, inserted.substr(0, middle)))
-      low = middle;
-    else
-      high = middle - 1;
-  }
-  return CharacterBoundary(inserted, low, Snap::Backward);
-}
-
-bool ComboBoxControl::Undo(Window& window) {
-  if (m_kind != ComboKind::DropDown || !m_edit.Undo()) return false;
-  EditChanged(window);
+  if (Editable()) return false;
+  if (key == VK_LEFT) Step(window, -1);
+  if (key == VK_RIGHT) Step(window, +1);
+  if (key == VK_HOME) Step(window, -m_items.Count());
+  if (key == VK_END) Step(window, m_items.Count());
   return true;
-}
-
-std::string_view ComboBoxControl::SelectedText() const {
-  std::size_t start = m_edit.SelectionStart();
-  return std::string_view(m_edit.Text()).substr(start, m_edit.SelectionEnd() - start);
 }
 
 void ComboBoxControl::HandleMouseDown(Window& window, POINT point) {
@@ -417,63 +264,18 @@ void ComboBoxControl::HandleMouseDown(Window& window, POINT point) {
     return;
   }
   SetFocus(window.Handle());
-  if (!InEditField(window, point)) {
+  if (InEditField(window, point))
+    m_edit.HandleMessage(window, WM_LBUTTONDOWN, 0, MAKELONG(static_cast<WORD>(point.x), static_cast<WORD>(point.y)));
+  else
     Open(window);
-    return;
-  }
-  m_edit.MoveTo(PositionAt(window, point.x), IsShiftDown() ? SelectionUpdate::Extend : SelectionUpdate::Collapse);
-  ScrollEdit(window);
-  WindowSystem::the().Invalidate(window.Handle());
-  m_mouseSelecting = true;
-  SetCapture(window.Handle());
 }
 
 bool ComboBoxControl::InEditField(const Window& window, POINT point) const {
-  return m_kind == ComboKind::DropDown && !m_dropped && !PtInRect(ButtonRect(window), point);
-}
-
-std::size_t ComboBoxControl::PositionAt(const Window& window, int x) const {
-  std::string_view text(m_edit.Text());
-  std::size_t position = m_edit.FirstVisible();
-  // Left of the field the text scrolls back, a character at a time.
-  if (x < 0) return PreviousCharacter(text, position);
-  int left = 0;
-  while (position < text.size()) {
-    std::size_t next = NextCharacter(text, position);
-    int width = TextWidth(window, text.substr(position, next - position));
-    if (left + width / 2 >= x) break;
-    left += width;
-    position = next;
-  }
-  return position;
-}
-
-std::size_t ComboBoxControl::CharacterAt(const Window& window, int x) const {
-  std::string_view text(m_edit.Text());
-  std::size_t position = m_edit.FirstVisible();
-  int left = 0;
-  while (position < text.size()) {
-    std::size_t next = NextCharacter(text, position);
-    left += TextWidth(window, text.substr(position, next - position));
-    if (x < left || next == text.size()) break;
-    position = next;
-  }
-  return position;
-}
-
-void ComboBoxControl::SelectByMouse(Window& window, int x) {
-  m_edit.MoveTo(PositionAt(window, x), SelectionUpdate::Extend);
-  ScrollEdit(window);
-  WindowSystem::the().Invalidate(window.Handle());
-}
-
-void ComboBoxControl::StopMouseSelection(Window& window) {
-  if (!std::exchange(m_mouseSelecting, false)) return;
-  if (!m_dropped && GetCapture() == window.Handle()) ReleaseCapture();
+  return Editable() && !m_dropped && !PtInRect(ButtonRect(window), point);
 }
 
 void ComboBoxControl::HandleFocusLoss(Window& window) {
-  StopMouseSelection(window);
+  m_edit.StopMouseSelection(window);
   if (m_dropped)
     Close(window, ListClosing::Cancel);
   else
@@ -484,10 +286,9 @@ void ComboBoxControl::HandleFocusLoss(Window& window) {
 
 void ComboBoxControl::Select(Window& window, int index) {
   m_selection = index;
-  if (m_kind == ComboKind::DropDown) {
-    m_edit.SetText(m_items[index].text);
-    m_edit.SelectAll();
-    ScrollEdit(window);
+  if (Editable()) {
+    m_edit.SetText(window, m_items[index].text);
+    m_edit.SelectAll(window);
   }
   if (m_dropped) m_listTop = TopIndexShowing(m_listTop, index, ListRows(window));
   ShowChange(window, Change::ItemsSelected, index, index);
@@ -506,7 +307,7 @@ void ComboBoxControl::Step(Window& window, int delta) {
 void ComboBoxControl::Open(Window& window) {
   if (m_dropped) return;
   // The list takes the mouse over from a selection being dragged.
-  m_mouseSelecting = false;
+  m_edit.ForgetMouseSelection();
   m_dropped = true;
   int rows = ListRows(window);
   m_listTop = ClampTopIndex(m_selection < 0 ? m_listTop : TopIndexShowing(m_listTop, m_selection, rows),
@@ -525,19 +326,10 @@ void ComboBoxControl::Close(Window& window, ListClosing closing) {
   NotifyParent(window, CBN_CLOSEUP);
 }
 
-void ComboBoxControl::EditChanged(Window& window) {
-  ScrollEdit(window);
-  WindowSystem::the().Invalidate(window.Handle());
-  NotifyParent(window, CBN_EDITCHANGE);
-}
-
-void ComboBoxControl::ScrollEdit(Window& window) {
-  m_edit.ScrollToCaret([&window](std::string_view text) { return TextWidth(window, text); },
-                       RectWidth(EditRect(window)));
-}
+void ComboBoxControl::EditChanged(Window& window) { NotifyParent(window, CBN_EDITCHANGE); }
 
 std::string ComboBoxControl::DisplayedText() const {
-  if (m_kind == ComboKind::DropDown) return m_edit.Text();
+  if (Editable()) return m_edit.Field().Text();
   return m_items.IsValid(m_selection) ? m_items[m_selection].text : std::string();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/controls/EditField.h"
+#include "platform/controls/EditControl.h"
 #include "platform/controls/ItemList.h"
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/WindowBehavior.h"
@@ -8,18 +8,14 @@
 namespace platform {
 
 enum class ComboKind { DropDown, DropDownList };
-enum class EditScrolling { Automatic, None };
 enum class ListClosing { Accept, Cancel };
 
-// A combo box: an edit field (DropDown) or the text of the selected item (DropDownList) above a
-// list that drops down below the box. The window's own rectangle is the closed box; the dropped
-// list lies below it and holds the mouse while it is open.
-//
-// The edit field cuts with Ctrl+X or Shift+Delete, copies with Ctrl+C or Ctrl+Insert and pastes the
-// clipboard's first line with Ctrl+V or Shift+Insert; Ctrl+Z or Alt+Backspace undoes (see
-// EditField). The mouse selects by dragging and a word by double-click. A text that replaces the
-// field's whole text, from WM_SETTEXT or from the list, leaves nothing to undo.
-class ComboBoxControl final : public WindowBehavior {
+// A combo box: an edit field (DropDown) or the text of the selected item (DropDownList), a
+// button, and a list that drops down below the box. The window's own rectangle is the closed box;
+// the dropped list lies below it and holds the mouse while it is open. The editable kind hands
+// what is the field's to its edit control (EditControl.h); a text that replaces the field's whole
+// text, from WM_SETTEXT or from the list, leaves nothing to undo.
+class ComboBoxControl final : public WindowBehavior, private EditHost {
  public:
   ComboBoxControl(ComboKind kind, EditScrolling scrolling, int listHeight);
 
@@ -30,7 +26,7 @@ class ComboBoxControl final : public WindowBehavior {
   ComboKind Style() const { return m_kind; }
   const ItemList& Items() const { return m_items; }
   int Selection() const { return m_selection; }
-  const EditField& Edit() const { return m_edit; }
+  const EditField& Edit() const { return m_edit.Field(); }
   bool IsDropped() const { return m_dropped; }
   int ListTopIndex() const { return m_listTop; }
   // In the box's client coordinates.
@@ -42,46 +38,32 @@ class ComboBoxControl final : public WindowBehavior {
   LRESULT HandleMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  bool Editable() const { return m_kind == ComboKind::DropDown; }
   LRESULT HandleListMessage(Window& window, UINT message, WPARAM wParam, LPARAM lParam);
-  void HandleKeyDown(Window& window, UINT key);
-  void HandleCharacter(Window& window, char character);
+  // The keys of the box itself: the list's, and for a box without an edit field the steps
+  // through the items. FALSE for a key that is the edit field's.
+  bool HandleKeyDown(Window& window, UINT key);
   void HandleMouseDown(Window& window, POINT point);
   void HandleFocusLoss(Window& window);
   bool InEditField(const Window& window, POINT point) const;
-  // The caret position nearest to `x`, and the character that `x` falls on, in client coordinates.
-  std::size_t PositionAt(const Window& window, int x) const;
-  std::size_t CharacterAt(const Window& window, int x) const;
-  void SelectByMouse(Window& window, int x);
-  void StopMouseSelection(Window& window);
-
-  void Cut(Window& window);
-  void Copy(Window& window);
-  void Paste(Window& window);
-  bool Undo(Window& window);
-  std::string_view SelectedText() const;
   LRESULT GetDialogCode(const MSG* examined) const;
 
   void Select(Window& window, int index);
   void Step(Window& window, int delta);
   void Open(Window& window);
   void Close(Window& window, ListClosing closing);
-  void EditChanged(Window& window);
-  void ScrollEdit(Window& window);
-  bool Fits(const Window& window, std::string_view inserted) const;
-  // How many bytes of `inserted`, in whole characters, fit in place of the selection.
-  std::size_t FittingLength(const Window& window, std::string_view inserted) const;
   std::string DisplayedText() const;
 
+  RECT FieldRect(const Window& window) const override { return EditRect(window); }
+  void EditChanged(Window& window) override;
+
   ComboKind m_kind;
-  EditScrolling m_scrolling;
   int m_listHeight;
   ItemList m_items;
   int m_selection = -1;
-  EditField m_edit;
+  EditControl m_edit;
   bool m_dropped = false;
   int m_listTop = 0;
-  // The left button went down in the edit field and the caret follows the mouse until it is up.
-  bool m_mouseSelecting = false;
 };
 
 }  // namespace platform
