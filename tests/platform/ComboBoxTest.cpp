@@ -20,38 +20,95 @@ void SetEditSelection(HWND comboBox, int start, int end) {
   SendMessage(comboBox, CB_SETEDITSEL, 0, MAKELONG(static_cast<WORD>(start), static_cast<WORD>(end)));
 }
 
+// Steps, outcome and runner shared by the tables of edits. The steps run in the expression
+// box of the calculator dialog after it was given `text` and the selection from start to end.
+using EditSteps = std::function<void(ScriptedInput&)>;
+
+struct EditOutcome {
+  std::string text;
+  std::pair<int, int> selection;
+  std::optional<std::string> clipboard;
+};
+
+HWND ExpressionBox() { return GetDlgItem(GetActiveWindow(), IDC_EXPRESSION); }
+
+EditOutcome RunEdit(const char* text, int start, int end, const EditSteps& steps, int limit = 0) {
+  platform::WindowSystem::the().Reset();
+  RecordingDialog dialog;
+  EditOutcome outcome;
+  ScriptedInput script;
+  script.Then([&] {
+    if (limit > 0) SendMessage(ExpressionBox(), CB_LIMITTEXT, static_cast<WPARAM>(limit));
+    SetWindowText(ExpressionBox(), text);
+    SetEditSelection(ExpressionBox(), start, end);
+  });
+  steps(script);
+  script.Then([&] {
+    outcome.text = WindowText(ExpressionBox());
+    outcome.selection = EditSelection(ExpressionBox());
+  });
+  dialog.Run(script);
+  outcome.clipboard = ClipboardText();
+  return outcome;
+}
+
+EditSteps Keys(UINT key, Modifiers modifiers = Modifiers::None) {
+  return [=](ScriptedInput& script) { script.Press(key, modifiers); };
+}
+EditSteps Typed(const char* text) {
+  return [=](ScriptedInput& script) { script.Type(text); };
+}
+EditSteps Message(UINT message) {
+  return [=](ScriptedInput& script) { script.Then([=] { SendMessage(ExpressionBox(), message); }); };
+}
+EditSteps Steps(std::vector<EditSteps> parts) {
+  return [=](ScriptedInput& script) {
+    for (const EditSteps& part : parts) part(script);
+  };
+}
+
+// A row of the tables that check only the text and the selection after the steps.
+struct EditRow {
+  const char* id;
+  const char* text;
+  int start;
+  int end;
+  EditSteps steps;
+  const char* expectedText;
+  std::pair<int, int> expectedSelection;
+};
+
+template <std::size_t N>
+void CheckEdits(const EditRow (&rows)[N]) {
+  for (const EditRow& row : rows) {
+    SCOPED_TRACE(row.id);
+    ResetClipboard();
+    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps);
+    EXPECT_EQ(outcome.text, row.expectedText);
+    EXPECT_EQ(outcome.selection, row.expectedSelection);
+  }
+  ResetClipboard();
+}
+
 // Editing in the edit field of the editable drop-down combo box
 TEST_F(ComboBoxTest, EditingKeysChangeTextAndSelection) {
-  struct Row {
-    const char* id;
-    const char* text;
-    int start;
-    int end;
-    std::function<void(ScriptedInput&)> keys;
-    const char* expectedText;
-    std::pair<int, int> expectedSelection;
-  };
-  auto press = [](UINT key, Modifiers modifiers = Modifiers::None) {
-    return [=](ScriptedInput& script) { script.Press(key, modifiers); };
-  };
-  auto type = [](const char* text) { return [=](ScriptedInput& script) { script.Type(text); }; };
-  const Row rows[] = {
-      {"type-into-empty", "", 0, 0, type("2*SIN(30)"), "2*SIN(30)", {9, 9}},
-      {"type-replaces-selection", "abc", 0, 3, type("x"), "x", {1, 1}},
-      {"type-at-caret", "ac", 1, 1, type("b"), "abc", {2, 2}},
-      {"backspace", "abc", 3, 3, press(VK_BACK), "ab", {2, 2}},
-      {"backspace-at-start", "abc", 0, 0, press(VK_BACK), "abc", {0, 0}},
-      {"backspace-selection", "abcd", 1, 3, press(VK_BACK), "ad", {1, 1}},
-      {"delete", "abc", 0, 0, press(VK_DELETE), "bc", {0, 0}},
-      {"delete-at-end", "abc", 3, 3, press(VK_DELETE), "abc", {3, 3}},
-      {"delete-selection", "abcd", 1, 3, press(VK_DELETE), "ad", {1, 1}},
-      {"home", "abc", 2, 2, press(VK_HOME), "abc", {0, 0}},
-      {"end", "abc", 0, 0, press(VK_END), "abc", {3, 3}},
-      {"left", "abc", 2, 2, press(VK_LEFT), "abc", {1, 1}},
-      {"left-at-start", "abc", 0, 0, press(VK_LEFT), "abc", {0, 0}},
-      {"right-at-end", "abc", 3, 3, press(VK_RIGHT), "abc", {3, 3}},
-      {"left-leaves-selection-at-start", "abcd", 1, 3, press(VK_LEFT), "abcd", {1, 1}},
-      {"right-leaves-selection-at-end", "abcd", 1, 3, press(VK_RIGHT), "abcd", {3, 3}},
+  const EditRow rows[] = {
+      {"type-into-empty", "", 0, 0, Typed("2*SIN(30)"), "2*SIN(30)", {9, 9}},
+      {"type-replaces-selection", "abc", 0, 3, Typed("x"), "x", {1, 1}},
+      {"type-at-caret", "ac", 1, 1, Typed("b"), "abc", {2, 2}},
+      {"backspace", "abc", 3, 3, Keys(VK_BACK), "ab", {2, 2}},
+      {"backspace-at-start", "abc", 0, 0, Keys(VK_BACK), "abc", {0, 0}},
+      {"backspace-selection", "abcd", 1, 3, Keys(VK_BACK), "ad", {1, 1}},
+      {"delete", "abc", 0, 0, Keys(VK_DELETE), "bc", {0, 0}},
+      {"delete-at-end", "abc", 3, 3, Keys(VK_DELETE), "abc", {3, 3}},
+      {"delete-selection", "abcd", 1, 3, Keys(VK_DELETE), "ad", {1, 1}},
+      {"home", "abc", 2, 2, Keys(VK_HOME), "abc", {0, 0}},
+      {"end", "abc", 0, 0, Keys(VK_END), "abc", {3, 3}},
+      {"left", "abc", 2, 2, Keys(VK_LEFT), "abc", {1, 1}},
+      {"left-at-start", "abc", 0, 0, Keys(VK_LEFT), "abc", {0, 0}},
+      {"right-at-end", "abc", 3, 3, Keys(VK_RIGHT), "abc", {3, 3}},
+      {"left-leaves-selection-at-start", "abcd", 1, 3, Keys(VK_LEFT), "abcd", {1, 1}},
+      {"right-leaves-selection-at-end", "abcd", 1, 3, Keys(VK_RIGHT), "abcd", {3, 3}},
       {"shift-left-extends", "abcd", 3, 3,
        [](ScriptedInput& s) { s.Press(VK_LEFT, Modifiers::Shift).Press(VK_LEFT, Modifiers::Shift); }, "abcd", {1, 3}},
       {"shift-right-shrinks-back", "abcd", 2, 2,
@@ -59,30 +116,11 @@ TEST_F(ComboBoxTest, EditingKeysChangeTextAndSelection) {
          s.Press(VK_LEFT, Modifiers::Shift).Press(VK_RIGHT, Modifiers::Shift).Press(VK_RIGHT, Modifiers::Shift);
        },
        "abcd", {2, 3}},
-      {"shift-home", "abcd", 2, 2, press(VK_HOME, Modifiers::Shift), "abcd", {0, 2}},
-      {"shift-end", "abcd", 1, 1, press(VK_END, Modifiers::Shift), "abcd", {1, 4}},
-      {"ctrl-letter-types-nothing", "ab", 2, 2, press('X', Modifiers::Control), "ab", {2, 2}},
+      {"shift-home", "abcd", 2, 2, Keys(VK_HOME, Modifiers::Shift), "abcd", {0, 2}},
+      {"shift-end", "abcd", 1, 1, Keys(VK_END, Modifiers::Shift), "abcd", {1, 4}},
+      {"ctrl-letter-types-nothing", "ab", 2, 2, Keys('X', Modifiers::Control), "ab", {2, 2}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    platform::WindowSystem::the().Reset();
-    RecordingDialog dialog;
-    std::string text;
-    std::pair<int, int> selection;
-    ScriptedInput script;
-    script.Then([&] {
-      SetWindowText(dialog.Item(IDC_EXPRESSION), row.text);
-      SetEditSelection(dialog.Item(IDC_EXPRESSION), row.start, row.end);
-    });
-    row.keys(script);
-    script.Then([&] {
-      text = WindowText(dialog.Item(IDC_EXPRESSION));
-      selection = EditSelection(dialog.Item(IDC_EXPRESSION));
-    });
-    dialog.Run(script);
-    EXPECT_EQ(text, row.expectedText);
-    EXPECT_EQ(selection, row.expectedSelection);
-  }
+  CheckEdits(rows);
 }
 
 TEST_F(ComboBoxTest, TextWithoutAKeyOfItsOwnIsTypedToo) {
@@ -156,53 +194,6 @@ TEST_F(ComboBoxTest, SetEditSelectionLimitsToTheTextAndTakesMinusOneAsItsEnd) {
   SendMessage(box, CB_GETEDITSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   EXPECT_EQ(start, 1u);
   EXPECT_EQ(end, 4u);
-}
-
-// Steps, outcome and runner shared by the tables of edits below. The steps run in the expression
-// box of the calculator dialog after it was given `text` and the selection from start to end.
-using EditSteps = std::function<void(ScriptedInput&)>;
-
-struct EditOutcome {
-  std::string text;
-  std::pair<int, int> selection;
-  std::optional<std::string> clipboard;
-};
-
-HWND ExpressionBox() { return GetDlgItem(GetActiveWindow(), IDC_EXPRESSION); }
-
-EditOutcome RunEdit(const char* text, int start, int end, const EditSteps& steps, int limit = 0) {
-  platform::WindowSystem::the().Reset();
-  RecordingDialog dialog;
-  EditOutcome outcome;
-  ScriptedInput script;
-  script.Then([&] {
-    if (limit > 0) SendMessage(ExpressionBox(), CB_LIMITTEXT, static_cast<WPARAM>(limit));
-    SetWindowText(ExpressionBox(), text);
-    SetEditSelection(ExpressionBox(), start, end);
-  });
-  steps(script);
-  script.Then([&] {
-    outcome.text = WindowText(ExpressionBox());
-    outcome.selection = EditSelection(ExpressionBox());
-  });
-  dialog.Run(script);
-  outcome.clipboard = ClipboardText();
-  return outcome;
-}
-
-EditSteps Keys(UINT key, Modifiers modifiers = Modifiers::None) {
-  return [=](ScriptedInput& script) { script.Press(key, modifiers); };
-}
-EditSteps Typed(const char* text) {
-  return [=](ScriptedInput& script) { script.Type(text); };
-}
-EditSteps Message(UINT message) {
-  return [=](ScriptedInput& script) { script.Then([=] { SendMessage(ExpressionBox(), message); }); };
-}
-EditSteps Steps(std::vector<EditSteps> parts) {
-  return [=](ScriptedInput& script) {
-    for (const EditSteps& part : parts) part(script);
-  };
 }
 
 // Cut, copy and paste through the clipboard
@@ -307,17 +298,8 @@ TEST_F(ComboBoxTest, PasteTakesTheDesktopsCurrentText) {
 
 // Undo takes back the last edit, and undoing again redoes it
 TEST_F(ComboBoxTest, UndoTakesBackTheLastEdit) {
-  struct Row {
-    const char* id;
-    const char* text;
-    int start;
-    int end;
-    EditSteps steps;
-    const char* expectedText;
-    std::pair<int, int> expectedSelection;
-  };
   const EditSteps undo = Keys('Z', Modifiers::Control);
-  const Row rows[] = {
+  const EditRow rows[] = {
       {"a-run-of-typing-is-one-edit", "", 0, 0, Steps({Typed("12+3"), undo}), "", {0, 0}},
       {"a-caret-move-ends-the-run", "", 0, 0, Steps({Typed("12"), Keys(VK_LEFT), Typed("x"), undo}), "12", {1, 1}},
       {"typing-over-a-selection", "abcd", 1, 3, Steps({Typed("xy"), undo}), "abcd", {1, 3}},
@@ -336,14 +318,7 @@ TEST_F(ComboBoxTest, UndoTakesBackTheLastEdit) {
        {0, 0}},
       {"nothing-to-undo", "abc", 1, 2, undo, "abc", {1, 2}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    ResetClipboard();
-    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps);
-    EXPECT_EQ(outcome.text, row.expectedText);
-    EXPECT_EQ(outcome.selection, row.expectedSelection);
-  }
-  ResetClipboard();
+  CheckEdits(rows);
 }
 
 TEST_F(ComboBoxTest, CanUndoSaysWhetherUndoHasAnEditToTakeBack) {
@@ -368,17 +343,8 @@ TEST_F(ComboBoxTest, CanUndoSaysWhetherUndoHasAnEditToTakeBack) {
 TEST_F(ComboBoxTest, EditingKeepsToWholeCharacters) {
   // a, e acute (2 bytes), the euro sign (3), a G clef (4), b: boundaries 0, 1, 3, 6, 10 and 11.
   const char* mixed = "a\xC3\xA9\xE2\x82\xAC\xF0\x9D\x84\x9E" "b";
-  struct Row {
-    const char* id;
-    const char* text;
-    int start;
-    int end;
-    EditSteps steps;
-    const char* expectedText;
-    std::pair<int, int> expectedSelection;
-  };
   const Modifiers shift = Modifiers::Shift;
-  const Row rows[] = {
+  const EditRow rows[] = {
       {"left-over-each", mixed, 11, 11, Steps({Keys(VK_LEFT), Keys(VK_LEFT), Keys(VK_LEFT)}), mixed, {3, 3}},
       {"right-over-each", mixed, 0, 0, Steps({Keys(VK_RIGHT), Keys(VK_RIGHT), Keys(VK_RIGHT)}), mixed, {6, 6}},
       {"shift-left-selects-a-character", mixed, 10, 10, Keys(VK_LEFT, shift), mixed, {6, 10}},
@@ -393,12 +359,7 @@ TEST_F(ComboBoxTest, EditingKeepsToWholeCharacters) {
        [](ScriptedInput& s) { s.Event(platform::CharacterInput{'\xC3'}).Event(platform::CharacterInput{'\xA9'}); },
        "\xC3\xA9", {2, 2}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.id);
-    EditOutcome outcome = RunEdit(row.text, row.start, row.end, row.steps);
-    EXPECT_EQ(outcome.text, row.expectedText);
-    EXPECT_EQ(outcome.selection, row.expectedSelection);
-  }
+  CheckEdits(rows);
 }
 
 // Selecting with the mouse
