@@ -129,6 +129,17 @@ void OnContinue(int) {
   errno = savedErrno;
 }
 
+// Before ncurses starts, which would otherwise catch SIGTSTP itself, knowing nothing of the modes.
+void CatchJobSignals() {
+  for (int signal : kJobSignals) ::sigaction(signal, nullptr, &g_previous[signal]);
+  CatchStop();
+  struct sigaction resume {};
+  resume.sa_handler = OnContinue;
+  sigemptyset(&resume.sa_mask);
+  resume.sa_flags = SA_RESTART;
+  ::sigaction(SIGCONT, &resume, nullptr);
+}
+
 void OnFatal(int signal) {
   RestoreTerminal();
   ::sigaction(signal, &g_previous[signal], nullptr);
@@ -155,7 +166,7 @@ TerminalSession::TerminalSession() {
   sigemptyset(&notice.sa_mask);
   notice.sa_flags = SA_RESTART;
   for (int signal : kNoticeSignals) ::sigaction(signal, &notice, &g_previous[signal]);
-  TakeJobSignals();
+  CatchJobSignals();
 
   struct sigaction fatal {};
   fatal.sa_handler = OnFatal;
@@ -171,16 +182,6 @@ TerminalSession::~TerminalSession() {
   for (int signal : kJobSignals) ::sigaction(signal, &g_previous[signal], nullptr);
 }
 
-// Before ncurses starts, which would otherwise catch SIGTSTP itself, knowing nothing of the modes.
-void TerminalSession::TakeJobSignals() {
-  for (int signal : kJobSignals) ::sigaction(signal, nullptr, &g_previous[signal]);
-  CatchStop();
-  struct sigaction resume {};
-  resume.sa_handler = OnContinue;
-  sigemptyset(&resume.sa_mask);
-  resume.sa_flags = SA_RESTART;
-  ::sigaction(SIGCONT, &resume, nullptr);
-}
 
 int TerminalSession::Descriptor() const { return g_state.pipe[0]; }
 

@@ -48,9 +48,6 @@ class TerminalSession {
   void ScreenTaken(bool taken);
   // Gives the terminal back now; later calls do nothing.
   void Restore();
-
- private:
-  void TakeJobSignals();
 };
 
 }  // namespace terminal
