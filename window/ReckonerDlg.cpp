@@ -3,6 +3,7 @@
 #include "app/AboutDlg.h"
 #include "app/ReckonerApp.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/core/WindowSystem.h"
 #include "platform//core/Accelerators.h"
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr const char* kSettings = "Settings";
 constexpr const char* kCaption = "Reckoner";
 constexpr int kLongestExpression = 255;
+
+PositionKeys PositionKeysOfScreen() { return PositionKeysFor(platform::WindowSystem::the().Metrics().unit); }
 
 }  // namespace
 
@@ -92,8 +95,9 @@ void CReckonerDlg::RestoreSettings() {
 void CReckonerDlg::PlaceWindow() {
   CRect window;
   GetWindowRect(&window);
-  POINT stored{theApp.GetProfileInt(kSettings, "XPosition", kPositionNotStored),
-               theApp.GetProfileInt(kSettings, "YPosition", kPositionNotStored)};
+  PositionKeys keys = PositionKeysOfScreen();
+  POINT stored{theApp.GetProfileInt(kSettings, keys.x, kPositionNotStored),
+               theApp.GetProfileInt(kSettings, keys.y, kPositionNotStored)};
   POINT place = PlaceOnScreen(stored, {window.Width(), window.Height()},
                               {::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)});
   MoveWindow(place.x, place.y, window.Width(), window.Height(), TRUE);
@@ -104,8 +108,9 @@ void CReckonerDlg::SaveSettings() {
   theApp.WriteProfileInt(kSettings, "Goniometric", m_cbGoniometric.GetCurSel());
   CRect window;
   GetWindowRect(&window);
-  theApp.WriteProfileInt(kSettings, "XPosition", window.left);
-  theApp.WriteProfileInt(kSettings, "YPosition", window.top);
+  PositionKeys keys = PositionKeysOfScreen();
+  theApp.WriteProfileInt(kSettings, keys.x, window.left);
+  theApp.WriteProfileInt(kSettings, keys.y, window.top);
 }
 
 void CReckonerDlg::OnSysCommand(UINT id, LPARAM lParam) {

@@ -18,3 +18,8 @@ POINT PlaceOnScreen(POINT stored, SIZE window, SIZE screen) {
   }
   return place;
 }
+
+PositionKeys PositionKeysFor(platform::DeviceUnit unit) {
+  if (unit == platform::DeviceUnit::Pixel) return {"XPosition", "YPosition"};
+  return {"TerminalXPosition", "TerminalYPosition"};
+}

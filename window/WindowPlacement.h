@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DeviceMetrics.h"
 #include "platform/core/Geometry.h"
 
 // The value of a position that was never stored: the window is centred on that axis.
@@ -9,3 +10,12 @@ inline constexpr int kPositionNotStored = 32767;
 // screen of `screen` size. At least half its width stays on the screen, at least half its height
 // stays above the screen's bottom edge, and the caption never goes above the top edge.
 POINT PlaceOnScreen(POINT stored, SIZE window, SIZE screen);
+
+// The settings keys of the window's position on a device of `unit`. A position is kept in the
+// device's own units, so the desktop's pixels and a terminal's cells each have their keys: the
+// desktop the classic "XPosition" and "YPosition", so that the settings written before stay good.
+struct PositionKeys {
+  const char* x;
+  const char* y;
+};
+PositionKeys PositionKeysFor(platform::DeviceUnit unit);

@@ -69,9 +69,9 @@ std::optional<platform::InputEvent> TerminalInput::NextEvent() {
       m_help.Close();
       return platform::FrameCommand{SC_CLOSE};
     }
-    if (m_resized) {
-      // The model has taken the new screen; windows it left partly outside come back whole.
-      m_resized = false;
+    if (m_placeOnScreen && NeededScreen() != SIZE{}) {
+      // The model has its windows on the present screen; those partly outside come back whole.
+      m_placeOnScreen = false;
       for (const platform::WindowMove& move : MovesOntoScreen(m_screen)) Pass(move);
       continue;
     }
@@ -116,6 +116,7 @@ void TerminalInput::Wait() {
   }
   if (watched[1].revents & POLLIN) {
     TerminalSession::Notices notices = m_session.TakeNotices();
+    if (notices.resumed) Resumed();
     if (notices.resized) Resized();
     if (notices.closeRequested && m_closeRequests < 0) m_closeRequests = 0;
   }
@@ -182,6 +183,13 @@ void TerminalInput::Paste(const std::string& text) {
   }
 }
 
+// Back from a stop, the terminal shows what the shell left there, and may have another size.
+void TerminalInput::Resumed() {
+  m_writer.Redraw();
+  m_dirty = true;
+  Resized();
+}
+
 void TerminalInput::Resized() {
   SIZE size = TerminalSize(m_screen);
   if (size == m_screen) return;
@@ -189,7 +197,7 @@ void TerminalInput::Resized() {
   m_writer.Resize(size);
   m_dirty = true;
   Pass(platform::ScreenChange{TerminalMetrics(size), nullptr});
-  m_resized = true;
+  m_placeOnScreen = true;
 }
 
 }  // namespace terminal

@@ -43,6 +43,7 @@ class TerminalInput final : public platform::InputSource {
   void Pass(const platform::InputEvent& event);
   void Paste(const std::string& text);
   void Resized();
+  void Resumed();
 
   TerminalSession& m_session;
   ScreenWriter& m_writer;
@@ -52,7 +53,9 @@ class TerminalInput final : public platform::InputSource {
   std::deque<platform::InputEvent> m_events;
   SIZE m_screen;
   bool m_dirty = true;
-  bool m_resized = false;
+  // At start, for a position saved in a larger terminal, and after every resize: the terminal
+  // places a window that fits it wholly on it, as a desktop's window manager does.
+  bool m_placeOnScreen = true;
   std::uint64_t m_drawnChanges = 0;
   // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
   int m_closeRequests = -1;

@@ -7,10 +7,14 @@
 
 namespace platform {
 
+// What one device unit is. A position kept in one kind means nothing in the other.
+enum class DeviceUnit { Cell, Pixel };
+
 // What the front end tells the window system about its device. All sizes are in device units:
 // pixels on the desktop, character cells in a terminal. The defaults describe a terminal of
 // 80 x 25 cells, where one cell is 4 x 8 dialog units and an 8-point font is one cell high.
 struct DeviceMetrics {
+  DeviceUnit unit = DeviceUnit::Cell;
   SIZE screen{80, 25};
   SIZE dialogBaseUnits{1, 1};  // device units for 4 horizontal and for 8 vertical dialog units
   int captionHeight = 1;

@@ -32,6 +32,18 @@ RECT DialogUnitsToDevice(int left, int top, int right, int bottom) {
   return {MulDiv(left, base.cx, 4), MulDiv(top, base.cy, 8), MulDiv(right, base.cx, 4), MulDiv(bottom, base.cy, 8)};
 }
 
+// A list box is of integral height: it shows whole lines only, its height shrunk to the lines that
+// fit the template's height. They are counted from the height in dialog units, not from its rounded
+// device height, which may have gained a part line: in a terminal 68 units are 8.5 cells, rounded
+// to 9, but they hold eight lines of an 8-unit font, as the template means them to.
+int IntegralListHeight(const resources::ControlTemplate& control, const platform::FontDescription& font) {
+  const platform::DeviceMetrics& metrics = System().Metrics();
+  int lineHeight = std::max(1, System().Measurer().LineHeight(font));
+  int frame = (control.style & WS_BORDER) == WS_BORDER ? 2 * metrics.border.cy : 0;
+  int lines = (control.cy * metrics.dialogBaseUnits.cy - 8 * frame) / (8 * lineHeight);
+  return frame + std::max(1, lines) * lineHeight;
+}
+
 platform::DialogWindow* FindDialogWindow(HWND dialog) {
   Window* window = System().Find(dialog);
   if (!window || window->Kind() != WindowKind::Dialog) return nullptr;
@@ -87,6 +99,8 @@ HWND BuildDialog(const resources::DialogTemplate& dialogTemplate, HWND owner, DL
     RECT rect = DialogUnitsToDevice(control.x, control.y, control.x + control.cx, control.y + control.cy);
     if (control.controlClass == resources::ControlClass::ComboBox)
       rect.bottom = rect.top + platform::ComboBoxControl::ClosedHeight(font);
+    if (control.controlClass == resources::ControlClass::ListBox)
+      rect.bottom = rect.top + IntegralListHeight(control, font);
     System().Create({MakeControl(control, RectHeight(DialogUnitsToDevice(0, 0, 0, control.cy)), font), dialog, 0,
                      (control.style & ~WS_POPUP) | WS_CHILD, control.id, control.text ? control.text : "", rect, font});
   }

@@ -47,6 +47,51 @@ TEST_F(DialogManagerTest, CalculatorTemplateBuildsItsControlsInOrder) {
   EXPECT_EQ(WindowText(dialog.Item(IDC_LINE_NUMBERS)), "1\n2\n3\n4\n5\n6\n7\n8");
 }
 
+// A list box shows whole lines: eight of the 68 units of the results list, whatever the rounding
+// of its height to the device gave, so that each of the eight digits beside it has its line.
+TEST_F(DialogManagerTest, TheResultsListShowsWholeLinesOnly) {
+  struct LineMeasurer final : platform::TextMeasurer {
+    explicit LineMeasurer(int height) : height(height) {}
+    int TextWidth(const platform::FontDescription&, std::string_view text) const override {
+      return static_cast<int>(text.size());
+    }
+    int LineHeight(const platform::FontDescription&) const override { return height; }
+    int height;
+  };
+  platform::DeviceMetrics terminal;
+  platform::DeviceMetrics desktop;
+  desktop.screen = {1920, 1080};
+  desktop.dialogBaseUnits = {7, 16};
+  desktop.border = {1, 1};
+  const struct Row {
+    const char* id;
+    platform::DeviceMetrics metrics;
+    int lineHeight;
+    int listHeight;  // the window, its border included
+    int rows;
+  } rows[] = {
+      {"terminal-cells", terminal, 1, 8, 8},
+      {"desktop-font-of-its-base-unit", desktop, 16, 2 + 8 * 16, 8},
+      {"desktop-taller-font", desktop, 20, 2 + 6 * 20, 6},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    LineMeasurer measurer(row.lineHeight);
+    platform::WindowSystem::the().Reset(row.metrics, &measurer);
+    RecordingDialog dialog;
+    dialog.Create();
+    HWND list = dialog.Item(IDC_RESULTS);
+    AddItems(list, LB_ADDSTRING, std::vector<std::string>(20, "line"));
+    RECT window;
+    GetWindowRect(list, &window);
+    EXPECT_EQ(RectHeight(window), row.listHeight);
+    RECT client;
+    GetClientRect(list, &client);
+    EXPECT_EQ(RectHeight(client), row.rows * row.lineHeight);
+    platform::WindowSystem::the().Reset();
+  }
+}
+
 TEST_F(DialogManagerTest, AboutTemplateHasItsIconFrameAndHiddenDisabledPicture) {
   RecordingDialog dialog;
   HWND handle = dialog.Create(*platform::FindDialogTemplate(IDD_ABOUTBOX));

@@ -26,7 +26,7 @@ std::vector<std::string> Letters(int count) {
   return letters;
 }
 
-// The results list of dialog 500 shows nine lines; it holds ten here, "a" to "j".
+// The results list of dialog 500 shows eight lines; it holds ten here, "a" to "j".
 class ResultsListTest : public HeadlessDesktop {
  protected:
   void SetUp() override {
@@ -81,10 +81,10 @@ TEST_F(ResultsListTest, ClicksAndKeysSelectLikeAnExtendedSelectionList) {
       {"ctrl-space-toggles", [=](ScriptedInput& s) {
          s.ClickItem(IDC_RESULTS, 1).Press(VK_DOWN, ctrl).Press(VK_SPACE, ctrl);
        }, {1, 2}, 2, 0},
-      {"end-scrolls-to-the-last", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_END); }, {9}, 9, 1},
+      {"end-scrolls-to-the-last", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_END); }, {9}, 9, 2},
       {"home-scrolls-back", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_END).Press(VK_HOME); }, {0}, 0, 0},
-      {"shift-end", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 7).Press(VK_END, shift); }, {7, 8, 9}, 9, 1},
-      {"page-down", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_NEXT); }, {9}, 9, 1},
+      {"shift-end", [=](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 7).Press(VK_END, shift); }, {7, 8, 9}, 9, 2},
+      {"page-down", [](ScriptedInput& s) { s.ClickItem(IDC_RESULTS, 0).Press(VK_NEXT); }, {8}, 8, 1},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -140,7 +140,7 @@ TEST_F(ResultsListTest, TheWheelScrollsThreeLinesANotch) {
       .Wheel(IDC_RESULTS, 2)
       .Then(record);
   dialog.Run(script);
-  EXPECT_EQ(tops, (std::vector<int>{3, 11, 5}));
+  EXPECT_EQ(tops, (std::vector<int>{3, 12, 6}));
 }
 
 // Dragging with the left button held
@@ -229,12 +229,12 @@ TEST_F(ResultsListTest, DraggingOutOfTheListScrollsALineAMove) {
   MouseAtLine(script, IDC_RESULTS, Drag::Move, 0, -1);
   MouseAtLine(script, IDC_RESULTS, Drag::Move, 0, -1);
   script.Then(record);
-  MouseAtLine(script, IDC_RESULTS, Drag::Move, 8, 1);  // below it
+  MouseAtLine(script, IDC_RESULTS, Drag::Move, 7, 1);  // below it
   script.Then(record);
-  MouseAtLine(script, IDC_RESULTS, Drag::Release, 8, 1);
+  MouseAtLine(script, IDC_RESULTS, Drag::Release, 7, 1);
   dialog.Run(script);
   EXPECT_EQ(tops, (std::vector<int>{0, 0, 1}));
-  EXPECT_EQ(selections, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2}, {2, 3, 4, 5, 6, 7, 8, 9}}));
+  EXPECT_EQ(selections, (std::vector<std::vector<int>>{{0, 1, 2}, {0, 1, 2}, {2, 3, 4, 5, 6, 7, 8}}));
 }
 
 TEST_F(ResultsListTest, EachLineReachedByDraggingTellsTheParent) {
@@ -309,8 +309,8 @@ TEST_F(ListBoxTest, TheTopIndexIsLimitedToTheScrollRange) {
   const Row rows[] = {
       {"all-lines-fit", 3, 1, LB_OKAY, 0},
       {"within-the-range", 20, 5, LB_OKAY, 5},
-      {"beyond-the-range", 20, 15, LB_OKAY, 11},
-      {"last-line", 20, 19, LB_OKAY, 11},
+      {"beyond-the-range", 20, 15, LB_OKAY, 12},
+      {"last-line", 20, 19, LB_OKAY, 12},
       {"no-such-line", 20, 20, LB_ERR, 0},
       {"negative", 20, -1, LB_ERR, 0},
   };
@@ -360,8 +360,8 @@ TEST_F(ResultsListTest, AWideExtentShowsTheHorizontalBarAndScrollsSideways) {
   for (int step = 0; step < 40; ++step) script.Press(VK_RIGHT);
   script.Then(record).Then([this] { SendMessage(List(), LB_SETHORIZONTALEXTENT, 10); }).Then(record);
   dialog.Run(script);
-  // Nine lines less the bar's row; the vertical bar takes a column of the list's fifty.
-  EXPECT_EQ(rowsWithBar, 8);
+  // Eight lines less the bar's row; the vertical bar takes a column of the list's fifty.
+  EXPECT_EQ(rowsWithBar, 7);
   EXPECT_EQ(offsets, (std::vector<int>{2, 1, 41, 0}));
 }
 

@@ -16,6 +16,13 @@ namespace {
 
 class CalculatorDialogTest : public ProgramTest {
  protected:
+  // A screen of pixels, as the desktop describes it.
+  static platform::DeviceMetrics Desktop() {
+    platform::DeviceMetrics metrics;
+    metrics.unit = platform::DeviceUnit::Pixel;
+    metrics.screen = {640, 480};
+    return metrics;
+  }
   RECT WindowRect() const {
     RECT rect{};
     GetWindowRect(Dialog(), &rect);
@@ -79,19 +86,48 @@ TEST_F(CalculatorDialogTest, TheStoredPositionIsKeptOnTheScreen) {
 
 TEST_F(CalculatorDialogTest, TheWindowOpensWhereItWasClosedAndCentredTheFirstTime) {
   RECT first{}, second{};
+  const platform::DeviceMetrics metrics = Desktop();
   script.Then([&] { first = WindowRect(); }).Click(IDCANCEL);
-  Run();
-  const platform::DeviceMetrics metrics;
+  Run(script, metrics);
   EXPECT_EQ(first.left, (metrics.screen.cx - (first.right - first.left)) / 2);
   EXPECT_EQ(first.top, (metrics.screen.cy - (first.bottom - first.top)) / 2);
 
   WriteSettings("[Settings]\nXPosition=-5000\nYPosition=-20\n");
   ScriptedInput input;
   input.Then([&] { second = WindowRect(); }).Click(IDCANCEL);
-  Run(input);
+  Run(input, metrics);
   EXPECT_EQ(second.left, -((second.right - second.left) / 2));
   EXPECT_EQ(second.top, 0);
-  EXPECT_NE(ReadSettings().find("XPosition=" + std::to_string(second.left)), std::string::npos) << ReadSettings();
+  EXPECT_NE(ReadSettings().find("\nXPosition=" + std::to_string(second.left)), std::string::npos) << ReadSettings();
+}
+
+// A position in pixels is no position in cells: the desktop and the terminal share the settings
+// file, the output format and the angle unit, but each opens where it was closed itself.
+TEST_F(CalculatorDialogTest, TheDesktopAndTheTerminalEachKeepTheirOwnPosition) {
+  WriteSettings("[Settings]\nXPosition=300\nYPosition=200\nTerminalXPosition=3\nTerminalYPosition=2\n");
+  const struct Row {
+    const char* id;
+    platform::DeviceMetrics metrics;
+    POINT opened;
+  } rows[] = {
+      {"desktop-pixels", Desktop(), {300, 200}},
+      {"terminal-cells", platform::DeviceMetrics{}, {3, 2}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    RECT opened{};
+    ScriptedInput input;
+    input.Then([&] {
+      opened = WindowRect();
+      MoveWindow(Dialog(), opened.left + 1, opened.top + 1, RectWidth(opened), RectHeight(opened), TRUE);
+    });
+    input.Press('O', Modifiers::Control).Click(IDCANCEL);
+    Run(input, row.metrics);
+    EXPECT_EQ((POINT{opened.left, opened.top}), row.opened);
+  }
+  EXPECT_EQ(ReadSettings(),
+            "[Settings]\nXPosition=301\nYPosition=201\nTerminalXPosition=4\nTerminalYPosition=3\nOutput=2\n"
+            "Goniometric=0\n");
 }
 
 // Closing

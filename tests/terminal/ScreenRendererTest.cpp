@@ -91,8 +91,8 @@ constexpr const char* kCalculatorWindow = R"(
      ║  5+1 = 6                                          ░ Goniometric:  ║
      ║  6+1 = 7                                          ░ Degrees    ▼  ║
      ║  7+1 = 8                                          ░               ║
-     ║  8+1 = 9                                          ░               ║
-     ║  9+1 = 10                                         ▼               ║
+     ║  8+1 = 9                                          ▼               ║
+     ║                                                                   ║
      ║  Calculation:                                                     ║
      ║  2*SIN(30)                                                     ▼  ║
      ║                                                                   ║

@@ -69,15 +69,22 @@ click() {
   send_raw $'\e[<'"$button;${where/ /;}m"
 }
 
-# One run of the program in a fresh session; its pid and exit status land in files.
-start() {
+# A fresh session, its one pane running `command`.
+new_session() {
   rm -f "$work/pid" "$work/status"
   tmux_ kill-server 2>/dev/null || true
   run=$((run + 1))
   socket="reckoner-window-$$-$run"
-  tmux_ new-session -d -s "$session" -x 80 -y 24 \
-    "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+  tmux_ new-session -d -s "$session" -x 80 -y 24 "$1"
   tmux_ set-option -g set-clipboard on
+}
+# One run of the program, with the environment `$*`, in a fresh session; its pid and exit status
+# land in files.
+launch() {
+  new_session "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+}
+start() {
+  launch "$@"
   screen_shows "Calculation:"
 }
 ended_with() {
@@ -85,6 +92,8 @@ ended_with() {
   [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), not $1"
 }
 setting() { grep -E "^$1=" "$settings" | cut -d= -f2 | tr -d '\r'; }
+# A format of the pane, such as its modes: #{alternate_on}, #{mouse_any_flag}.
+pane() { tmux_ display-message -p -t "$session" "#{$1}"; }
 
 start
 
@@ -180,5 +189,63 @@ screen_shows "Radials"
 kill -TERM "$(cat "$work/pid")"
 ended_with 0
 [ "$(setting Goniometric)" = 1 ] || fail "SIGTERM did not save the settings"
+
+# A terminal that cannot move its cursor is refused in one line, before any mode is asked for.
+launch TERM=dumb
+ended_with 2
+screen_shows "reckoner: cannot draw on a terminal of type dumb"
+[ "$(pane mouse_any_flag)" = 0 ] || fail "the mouse was asked for on a dumb terminal"
+
+# A position saved in a larger terminal: the window opens wholly on this one, and is saved where
+# it stood, under the terminal's keys.
+mkdir -p "$(dirname "$settings")"
+printf '[Settings]\nXPosition=900\nYPosition=700\nTerminalXPosition=60\nTerminalYPosition=20\n' > "$settings"
+start
+screen_shows "[     Help      ]    ║"
+click 0 "Exit"
+ended_with 0
+[ "$(setting TerminalXPosition)" = 11 ] && [ "$(setting TerminalYPosition)" = 5 ] || fail "the position saved is not where the window stood"
+[ "$(setting XPosition)" = 900 ] || fail "the desktop's position was not kept"
+
+# Job control: a suspended window gives the shell its terminal back as it was, and takes it again,
+# modes and screen, when continued, even after a stop it could not see (SIGSTOP) while something
+# else turned its modes off.
+new_session "env PS1='shell\$ ' bash --norc --noprofile -i"
+screen_shows "shell$"
+# The exit status of a job that has stopped is that of the last fg.
+send -l "sh -c 'echo \$\$ > $work/pid; exec \"$reckoner\" --terminal'"
+send Enter
+screen_shows "Calculation:"
+modes() { [ "$(pane alternate_on)/$(pane mouse_any_flag)/$(pane mouse_sgr_flag)" = "$1" ]; }
+wait_for "the window's modes are not set" modes 1/1/1
+kill -TSTP "$(cat "$work/pid")"
+screen_shows "Stopped"
+wait_for "the stopped window left its modes set" modes 0/0/0
+send -l "fg"
+send Enter
+screen_shows "Calculation:"
+wait_for "the continued window did not set its modes again" modes 1/1/1
+printf '7*6\n' > "$work/after a stop.txt"
+paste_path() {
+  tmux_ set-buffer -b path "'$1'"
+  tmux_ paste-buffer -p -d -b path -t "$session"
+}
+paste_path "$work/after a stop.txt"
+screen_shows "7*6 = 42"
+# SIGSTOP gives no chance to leave; meanwhile the mouse is turned off and the screen cleared.
+kill -STOP "$(cat "$work/pid")"
+screen_shows "Stopped"
+printf '\e[?1006l\e[?1002l\e[?1000l\e[2J' > "$(pane pane_tty)"
+wait_for "the mouse was not turned off" modes 1/0/0
+rm -f "$work/status"
+send -l "fg; echo \$? > $work/status"
+send Enter
+wait_for "the continued window did not set its modes again" modes 1/1/1
+screen_shows "7*6 = 42"
+printf '8*6\n' > "$work/after a stop.txt"
+paste_path "$work/after a stop.txt"
+screen_shows "8*6 = 48"
+click 0 "Exit"
+ended_with 0
 
 echo "reckoner in tmux ok"

@@ -38,6 +38,7 @@ int AverageCharacterWidth(const QFontMetrics& metrics) {
 platform::DeviceMetrics DesktopMetrics(const QFont& font, const QStyle& style, QSize screen, int logicalDpi) {
   QFontMetrics metrics(font);
   platform::DeviceMetrics device;
+  device.unit = platform::DeviceUnit::Pixel;
   device.screen = {screen.width(), screen.height()};
   device.dialogBaseUnits = {AverageCharacterWidth(metrics), metrics.height()};
   device.captionHeight = 0;

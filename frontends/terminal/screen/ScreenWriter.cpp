@@ -19,6 +19,12 @@ ColorDepth DepthOfTerminal() {
   return ColorDepth::None;
 }
 
+// A terminal that cannot put the cursor anywhere, such as TERM=dumb, cannot show a window.
+bool CanAddressCursor() {
+  const char* address = tigetstr("cup");
+  return address && address != reinterpret_cast<char*>(-1);
+}
+
 }  // namespace
 
 void WriteAll(int descriptor, std::string_view bytes) {
@@ -34,6 +40,12 @@ ScreenWriter::ScreenWriter() {
   m_screen = newterm(nullptr, stdout, stdin);
   if (!m_screen) return;
   set_term(m_screen);
+  if (!CanAddressCursor()) {
+    endwin();
+    delscreen(m_screen);
+    m_screen = nullptr;
+    return;
+  }
   raw();
   noecho();
   nonl();
@@ -64,6 +76,13 @@ bool ScreenWriter::BackspaceSendsControlH() const {
 void ScreenWriter::Resize(SIZE size) {
   if (!m_screen) return;
   resizeterm(size.cy, size.cx);
+  m_shown.reset();
+}
+
+void ScreenWriter::Redraw() {
+  if (!m_screen) return;
+  // Whoever wrote left the cursor shown; ncurses is to know it, to hide it where the grid wants.
+  curs_set(1);
   m_shown.reset();
 }
 

@@ -16,8 +16,8 @@ namespace terminal {
 // know (the clipboard, the input modes).
 class ScreenWriter {
  public:
-  // Takes the terminal on standard input and output. Check IsOpen: an unknown terminal type
-  // cannot be drawn on.
+  // Takes the terminal on standard input and output. Check IsOpen: an unknown terminal type, or
+  // one that cannot move its cursor, cannot be drawn on.
   ScreenWriter();
   ~ScreenWriter();
   ScreenWriter(const ScreenWriter&) = delete;
@@ -30,6 +30,8 @@ class ScreenWriter {
   bool BackspaceSendsControlH() const;
   // The terminal has a new size: the next grid is drawn whole.
   void Resize(SIZE size);
+  // Something else wrote on the terminal: the next grid is drawn whole.
+  void Redraw();
 
   void Write(const CellGrid& grid);
   // Bytes for the terminal itself, sent after everything drawn so far.

@@ -9,7 +9,8 @@ namespace terminal {
 // protocol) and gives the terminal back as it found it on every way out: a normal end, exit(),
 // a signal that ends the program, a crash. SIGWINCH, SIGTERM, SIGHUP and SIGINT (which the
 // keyboard does not send in raw mode: only kill does) become notices that the input loop reads
-// from Descriptor().
+// from Descriptor(). SIGTSTP gives the terminal back before the program stops, and SIGCONT takes
+// it again, with a notice that the screen is to be drawn anew.
 class TerminalSession {
  public:
   // The modes the program asks for, and what undoes them.
@@ -25,6 +26,7 @@ class TerminalSession {
   struct Notices {
     bool resized = false;
     bool closeRequested = false;  // SIGTERM, SIGHUP or SIGINT
+    bool resumed = false;         // SIGCONT: the terminal shows what the shell left on it
   };
 
   // Saves the terminal's settings and takes the signals. One session at a time.
