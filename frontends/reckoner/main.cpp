@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   std::optional<reckoner::FrontEnd> frontEnd =
-      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(), kDesktopBuilt, error);
+      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(),
+                               kDesktopBuilt && reckoner::DesktopInstalled(argv[0]), error);
   if (!frontEnd) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;
