@@ -94,8 +94,11 @@ class WaylandWindowTest(unittest.TestCase):
         for role, name in (("combo box", "Output:"), ("combo box", "Goniometric:"), ("push button", "Exit")):
             self.assertIsNotNone(self.find(role, name), name)
 
-        expression.queryEditableText().setTextContents("2*SIN(30)")
-        wait_for("the expression set", lambda: text_of(expression) == "2*SIN(30)")
+        editable = expression.queryEditableText()
+        editable.setTextContents("2*SIN(3)")
+        wait_for("the expression set", lambda: text_of(expression) == "2*SIN(3)")
+        editable.insertText(7, "0", 1)
+        wait_for("the digit inserted", lambda: text_of(expression) == "2*SIN(30)")
         calculate.queryAction().doAction(0)
         wait_for("the results line", lambda: self.results() == ["2*SIN(30) = 1"])
 
