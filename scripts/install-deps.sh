@@ -11,6 +11,10 @@ packages=(
   # the desktop front end, and the virtual desktop its tests run on
   qt6-base-dev fonts-dejavu-core
   xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
+  # the desktop window on Wayland, and the compositor its test runs on
+  qt6-wayland weston libweston-10-dev
+  # the Debian packages and the checkers they pass
+  dpkg-dev fakeroot file lintian desktop-file-utils appstream
 )
 
 missing=()

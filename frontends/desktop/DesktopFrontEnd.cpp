@@ -97,7 +97,7 @@ int RunDesktop(int argc, char** argv) {
   QApplication application(qtArgc, argv);
   KeepNumbersLocaleProof();
   QApplication::setApplicationName(QStringLiteral("reckoner"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("reckoner"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(RECKONER_APPLICATION_ID));
   QApplication::setQuitOnLastWindowClosed(false);
   QApplication::setWindowIcon(DesktopIcon(LoadIcon(kReckonerIcon)));
 

@@ -42,19 +42,19 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
   return commandLine;
 }
 
-std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopBuilt,
+std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopInstalled,
                                        std::string& error) {
   switch (choice) {
     case FrontEndChoice::Terminal:
       return FrontEnd::Terminal;
     case FrontEndChoice::Desktop:
-      if (desktopBuilt) return FrontEnd::Desktop;
-      error = "this build has no desktop window; use --terminal";
+      if (desktopInstalled) return FrontEnd::Desktop;
+      error = "the desktop window is not installed (reckoner-desktop); use --terminal";
       return std::nullopt;
     case FrontEndChoice::Automatic:
       break;
   }
-  return displayPresent && desktopBuilt ? FrontEnd::Desktop : FrontEnd::Terminal;
+  return displayPresent && desktopInstalled ? FrontEnd::Desktop : FrontEnd::Terminal;
 }
 
 bool DisplayPresent() {

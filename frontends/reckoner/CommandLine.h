@@ -18,9 +18,10 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
 
 enum class FrontEnd { Terminal, Desktop };
 
-// Without a choice the desktop window opens where there is a display and this build has it.
-// Nothing, with the reason in `error`, for a desktop window that this build does not have.
-std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopBuilt,
+// Without a choice the desktop window opens where there is a display and it is installed.
+// Nothing, with the reason in `error`, for a desktop window that is not there: not built, or its
+// package not installed.
+std::optional<FrontEnd> ChooseFrontEnd(FrontEndChoice choice, bool displayPresent, bool desktopInstalled,
                                        std::string& error);
 
 // Whether DISPLAY or WAYLAND_DISPLAY names a display.

@@ -7,4 +7,8 @@ namespace reckoner {
 // with it, the arguments kept; returns 2, with a message on standard error, when it cannot.
 int RunOnDesktop(char** argv);
 
+// Whether reckoner-desktop is there to start: it comes in a package of its own, which a terminal
+// user may leave out.
+bool DesktopInstalled(const char* argv0);
+
 }  // namespace reckoner

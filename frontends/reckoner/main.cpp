@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
   if (commandLine->showHelp) return WriteOut(reckoner::kUsage);
   if (commandLine->showVersion) return WriteOut(std::string("reckoner ") + RECKONER_VERSION + "\n");
   std::optional<reckoner::FrontEnd> frontEnd =
-      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(), kDesktopBuilt, error);
+      reckoner::ChooseFrontEnd(commandLine->frontEnd, reckoner::DisplayPresent(),
+                               kDesktopBuilt && reckoner::DesktopInstalled(argv[0]), error);
   if (!frontEnd) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;

@@ -6,6 +6,7 @@
 #include "frontends/desktop/window/ScreenWatch.h"
 #include "platform/core/Messages.h"
 #include "platform/core/VirtualKeys.h"
+#include "resources/ResourceIds.h"
 #include "tests/desktop/EventText.h"
 #include "tests/desktop/ModelOnDesktop.h"
 
@@ -124,4 +125,3 @@ class DesktopWindowTest : public QObject {
 
 QTEST_MAIN(DesktopWindowTest)
 #include "DesktopWindowTest.moc"
-#include "resources/ResourceIds.h"

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "frontends/desktop/paint/ControlPainters.h"
+#include "resources/ResourceIds.h"
 #include "tests/desktop/ModelOnDesktop.h"
 
 namespace view = platform::view;
@@ -245,4 +246,3 @@ class PainterTest : public QObject {
 
 QTEST_MAIN(PainterTest)
 #include "PainterTest.moc"
-#include "resources/ResourceIds.h"

@@ -9,6 +9,7 @@
 #include "frontends/desktop/paint/PaintContext.h"
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ModelWindow.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 
 namespace desktop {
@@ -146,6 +147,38 @@ void AccessibilityBridge::Click(HWND button) {
   POINT middle{(window->rect.left + window->rect.right) / 2, (window->rect.top + window->rect.bottom) / 2};
   m_input.Pass(platform::MousePress{platform::MouseButton::Left, middle, platform::ClickCount::Single});
   m_input.Pass(platform::MouseRelease{platform::MouseButton::Left, middle});
+}
+
+void AccessibilityBridge::ReplaceText(HWND comboBox, int start, int end, const QString& text) {
+  std::optional<view::ComboBoxView> combo = view::ReadComboBox(comboBox);
+  if (!combo || !combo->edit || start < 0 || end < start) return;
+  std::vector<platform::InputEvent> events;
+  if (!combo->edit->focused) {
+    POINT middle{(combo->edit->rect.left + combo->edit->rect.right) / 2, (combo->edit->rect.top + combo->edit->rect.bottom) / 2};
+    events.push_back(platform::MousePress{platform::MouseButton::Left, middle, platform::ClickCount::Single});
+    events.push_back(platform::MouseRelease{platform::MouseButton::Left, middle});
+  }
+  events.push_back(platform::KeyPress{VK_HOME});
+  events.push_back(platform::KeyRelease{VK_HOME});
+  for (int i = 0; i < start; ++i) {
+    events.push_back(platform::KeyPress{VK_RIGHT});
+    events.push_back(platform::KeyRelease{VK_RIGHT});
+  }
+  events.push_back(platform::KeyPress{VK_SHIFT});
+  for (int i = start; i < end; ++i) {
+    events.push_back(platform::KeyPress{VK_RIGHT});
+    events.push_back(platform::KeyRelease{VK_RIGHT});
+  }
+  events.push_back(platform::KeyRelease{VK_SHIFT});
+  if (text.isEmpty() && end > start) {
+    events.push_back(platform::KeyPress{VK_DELETE});
+    events.push_back(platform::KeyRelease{VK_DELETE});
+  }
+  // Text, not commands: a line end or a tab set into the field must not press Enter or move on.
+  for (char byte : text.toUtf8()) {
+    if (static_cast<unsigned char>(byte) >= 0x20) events.push_back(platform::CharacterInput{byte});
+  }
+  m_input.Pass(std::move(events));
 }
 
 void AccessibilityBridge::Flush() {

@@ -50,6 +50,10 @@ class AccessibilityBridge {
   QWindow* WindowOf(HWND window) const;
   // A button's press action: a click at its middle, as the user would make it.
   void Click(HWND button);
+  // Text set or edited through the accessibility of a drop-down combo box's edit field, as the
+  // user would: the field takes the focus by a click, the characters from `start` to `end` are
+  // selected with the keys and `text` typed over them.
+  void ReplaceText(HWND comboBox, int start, int end, const QString& text);
 
  private:
   void Raise(const platform::ChangeEvent& change);

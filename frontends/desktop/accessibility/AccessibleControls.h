@@ -68,8 +68,11 @@ class AccessibleComboBox final : public AccessibleControl, public QAccessibleTex
   QString Value() const override;
 };
 
-// The edit field of a drop-down combo box: its text, caret and selection, in characters.
-class AccessibleEditField final : public AccessibleControl, public QAccessibleTextInterface {
+// The edit field of a drop-down combo box: its text, caret and selection, in characters. Its text
+// can be set and edited, as by typing.
+class AccessibleEditField final : public AccessibleControl,
+                                  public QAccessibleTextInterface,
+                                  public QAccessibleEditableTextInterface {
  public:
   using AccessibleControl::AccessibleControl;
   QAccessible::Role role() const override { return QAccessible::EditableText; }
@@ -93,6 +96,10 @@ class AccessibleEditField final : public AccessibleControl, public QAccessibleTe
   int offsetAtPoint(const QPoint& point) const override;
   void scrollToSubstring(int, int) override {}
   QString attributes(int, int* start, int* end) const override;
+
+  void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+  void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+  void replaceText(int start, int end, const QString& text) override;
 
  protected:
   QString Name() const override;

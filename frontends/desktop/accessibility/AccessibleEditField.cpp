@@ -40,7 +40,15 @@ QRect AccessibleEditField::rect() const {
 }
 
 void* AccessibleEditField::interface_cast(QAccessible::InterfaceType type) {
-  return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+  if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+  if (type == QAccessible::EditableTextInterface) return static_cast<QAccessibleEditableTextInterface*>(this);
+  return nullptr;
+}
+
+void AccessibleEditField::replaceText(int start, int end, const QString& text) {
+  int count = characterCount();
+  end = std::clamp(end, 0, count);
+  m_bridge.ReplaceText(m_handle, std::clamp(start, 0, end), end, text);
 }
 
 QString AccessibleEditField::Name() const {

@@ -64,8 +64,10 @@ void DesktopWindows::SyncTopLevel(HWND handle) {
 void DesktopWindows::SyncOverlays() {
   std::vector<view::Overlay> overlays = view::Overlays();
   while (m_overlays.size() < overlays.size()) m_overlays.push_back(std::make_unique<OverlayWindow>(m_input));
+  // A menu or a dropped list opens from the window that has the keyboard.
+  const ModelWindow* owner = WindowFor(platform::WindowSystem::the().Active());
   for (std::size_t i = 0; i < m_overlays.size(); ++i) {
-    if (i < overlays.size()) m_overlays[i]->Show(overlays[i], OverlayRect(overlays[i]));
+    if (i < overlays.size()) m_overlays[i]->Show(overlays[i], OverlayRect(overlays[i]), owner);
     else m_overlays[i]->hide();
   }
 }

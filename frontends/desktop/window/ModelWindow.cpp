@@ -11,6 +11,7 @@
 #include "frontends/desktop/paint/WindowPainter.h"
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ModelHitTest.h"
+#include "frontends/desktop/window/WindowPlacement.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Styles.h"
 #include "platform/core/WindowSystem.h"
@@ -120,6 +121,9 @@ void ModelWindow::changeEvent(QEvent* event) {
 
 void ModelWindow::moveEvent(QMoveEvent*) {
   // The user moved the window on the desktop: the model takes the place, so that it saves it.
+  // Where the compositor keeps the place to itself, the model keeps the one it had, and the
+  // settings the place of the last desktop that told it.
+  if (!WindowPositionsKnown()) return;
   QPoint at = geometry().topLeft();
   if (!isVisible() || isMinimized() || at == m_client.topLeft()) return;
   m_client.moveTopLeft(at);

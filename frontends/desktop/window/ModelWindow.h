@@ -20,6 +20,9 @@ class ModelWindow final : public ModelSurface {
 
   HWND Handle() const { return m_handle; }
   void SyncFromModel(const platform::view::WindowView& window);
+  // How far the desktop's place of the window is from the model's: nothing where the model
+  // follows the desktop, Qt's guess less the model's place where the compositor keeps it.
+  QPoint DesktopOffset() const { return geometry().topLeft() - m_client.topLeft(); }
 
  protected:
   QPoint ModelOrigin() const override { return m_client.topLeft(); }

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The reckoner window on a Wayland compositor, with no X display at all: Weston's headless
+backend, read and driven through the accessibility bus (AT-SPI), its frame clicked through the
+compositor's own pointer.
+
+    wayland_end_to_end.py RECKONER APPLICATION_ID [unittest options]
+
+Runs inside tests/desktop/on-weston.sh, which gives it the compositor, its pointer's pipe, a
+session bus and the accessibility bus.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+import pyatspi
+
+RECKONER, APP_ID = sys.argv[1:3]
+TIMEOUT = 15
+# Qt draws the frame itself where the compositor draws none, as Weston does; its close button is
+# the rightmost of the title bar.
+CLOSE_BUTTON = (-20, 15)
+
+
+def wait_for(what, predicate, timeout=TIMEOUT):
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out waiting for {what}")
+        time.sleep(0.05)
+
+
+def descendants(node, depth=0):
+    if node is None or depth > 8:
+        return
+    yield node
+    for index in range(node.childCount):
+        yield from descendants(node.getChildAtIndex(index), depth + 1)
+
+
+def text_of(node):
+    node.clear_cache()
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class WaylandWindowTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="reckoner-wayland-")
+        self.settings = os.path.join(self.directory, "reckoner", "RECKONER.INI")
+        os.makedirs(os.path.dirname(self.settings))
+        # A place saved on a desktop that tells programs where their windows stand.
+        with open(self.settings, "w") as settings:
+            settings.write("[Settings]\nXPosition=321\nYPosition=123\n")
+        environment = dict(os.environ, XDG_CONFIG_HOME=self.directory)
+        self.assertNotIn("DISPLAY", environment)
+        self.process = subprocess.Popen([RECKONER], env=environment)
+
+    def tearDown(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def find_app(self):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def find(self, role, name):
+        for node in descendants(self.app):
+            node.clear_cache()
+            if node.getRoleName() == role and node.name == name:
+                return node
+        return None
+
+    def results(self):
+        results = self.find("list", "Results:")
+        results.clear_cache()
+        return [results.getChildAtIndex(i).name for i in range(results.childCount)]
+
+    def test_the_window_calculates_through_accessibility_and_its_frame_closes_it(self):
+        self.app = wait_for("the program in the accessibility tree", self.find_app)
+        wait_for("the calculator window", lambda: self.find("dialog", "Reckoner"))
+        expression = wait_for("the expression box", lambda: self.find("text", "Calculation:"))
+        calculate = self.find("push button", "Calculate")
+        for role, name in (("combo box", "Output:"), ("combo box", "Goniometric:"), ("push button", "Exit")):
+            self.assertIsNotNone(self.find(role, name), name)
+
+        editable = expression.queryEditableText()
+        editable.setTextContents("2*SIN(3)")
+        wait_for("the expression set", lambda: text_of(expression) == "2*SIN(3)")
+        editable.insertText(7, "0", 1)
+        wait_for("the digit inserted", lambda: text_of(expression) == "2*SIN(30)")
+        calculate.queryAction().doAction(0)
+        wait_for("the results line", lambda: self.results() == ["2*SIN(30) = 1"])
+
+        # The compositor finds the window by the application id the program gave it.
+        with open(os.environ["RECKONER_TEST_POINTER"], "w") as pointer:
+            pointer.write(f"click {APP_ID} {CLOSE_BUTTON[0]} {CLOSE_BUTTON[1]}\n")
+        self.assertEqual(self.process.wait(timeout=TIMEOUT), 0)
+        with open(self.settings) as settings:
+            saved = settings.read()
+        self.assertIn("Output=0", saved)
+        self.assertIn("Goniometric=0", saved)
+        # Wayland keeps a window's place from the program: the place it had is kept, not lost.
+        self.assertIn("XPosition=321", saved)
+        self.assertIn("YPosition=123", saved)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)
