@@ -62,7 +62,8 @@ class WindowSystem {
   // nor feed input. It stays set across Reset; nullptr removes it.
   void SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval);
   // Long work that the user may stop, asked between two steps of the work, as often as the work
-  // likes (a dropped file asks between two lines and between two pieces of a line it skips).
+  // likes (a dropped file asks between two lines and before each read of the file, so also while
+  // it skips the rest of a line too long to calculate).
   // Every few milliseconds it takes the input that is ready (InputSource::ReadyEvent), held for
   // the next modal loop as WorkInput holds it, and shows the screen as the working hook does.
   // False once the user asked to stop: from then on until a modal loop next takes input.
