@@ -126,6 +126,8 @@ BOOL TranslateMessage(const MSG* message) { return message && System().Translate
 
 LRESULT DispatchMessage(const MSG* message) { return message ? System().Dispatch(*message) : 0; }
 
+BOOL KeepWorking() { return System().KeepWorking() ? TRUE : FALSE; }
+
 WNDPROC GetWindowProc(HWND handle) {
   Window* window = Find(handle);
   return window ? window->Procedure() : nullptr;

@@ -16,6 +16,10 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 BOOL TranslateMessage(const MSG* message);
 LRESULT DispatchMessage(const MSG* message);
 
+// Ours: long work that the user may stop, asked between two of its steps. FALSE once the user
+// pressed Escape or asked to close (WindowSystem::KeepWorking).
+BOOL KeepWorking();
+
 // Ours: the window's procedure, and its replacement, which returns the procedure it replaced.
 WNDPROC GetWindowProc(HWND window);
 WNDPROC SubclassWindow(HWND window, WNDPROC procedure);
