@@ -271,6 +271,7 @@ click 0 "Exit"
 ended_with 0
 
 # SIGTERM during a long drop stops it and closes the window as Exit does, settings saved.
+printf '[Settings]\nGoniometric=1\n' > "$settings"
 start
 screen_shows "Radials"
 send C-g
