@@ -18,7 +18,8 @@
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
-// character to the screen's update, with the bytes the update takes.
+// character to the screen's update, with the bytes the update takes; and from SIGTERM during a
+// long drop to the program's end.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -62,6 +63,15 @@ class PtyProcess {
     }
     return seen.size();
   }
+  // Reads until `marker` has come, through pauses of the output, for at most `limit`.
+  bool Shows(std::string_view marker, std::chrono::milliseconds limit) {
+    std::string seen;
+    for (auto end = Clock::now() + limit; seen.find(marker) == std::string::npos;) {
+      if (Clock::now() >= end) return false;
+      ReadSome(seen, 50);
+    }
+    return true;
+  }
   // Reads until nothing has come for `quiet`; the bytes read.
   std::size_t Drain(std::chrono::milliseconds quiet) {
     std::string seen;
@@ -69,6 +79,7 @@ class PtyProcess {
     }
     return seen.size();
   }
+  void Terminate() { kill(m_pid, SIGTERM); }
   void Write(std::string_view bytes) { [[maybe_unused]] ssize_t written = write(m_master, bytes.data(), bytes.size()); }
   int Wait() {
     Drain(std::chrono::milliseconds(0));
@@ -140,8 +151,32 @@ void TypedCharacterToUpdate(benchmark::State& state) {
   state.counters["bytes_per_key"] = benchmark::Counter(static_cast<double>(bytes) / static_cast<double>(state.iterations()));
 }
 
+// From SIGTERM to the program's end while it reads a long drop: a sparse file of gigabytes of NUL
+// bytes without a line feed, pasted as its path.
+void SigtermDuringLongDropToExit(benchmark::State& state) {
+  std::filesystem::path endless = std::filesystem::path(PtyProcess::SettingsDirectory()) / "endless.txt";
+  std::FILE* file = std::fopen(endless.c_str(), "w");
+  std::fputs("1+1\n", file);
+  std::fclose(file);
+  std::filesystem::resize_file(endless, std::uintmax_t{16} << 30);
+  for (auto _ : state) {
+    PtyProcess program({RECKONER_PROGRAM, "--terminal"});
+    program.ReadUntil(kFrameEnd, std::chrono::seconds(5));
+    program.Drain(std::chrono::milliseconds(100));
+    program.Write("\x1b[200~" + endless.string() + "\x1b[201~");
+    if (!program.Shows(">> = ", std::chrono::seconds(5))) state.SkipWithError("the drop did not start");
+    program.Drain(std::chrono::milliseconds(100));
+    auto start = Clock::now();
+    program.Terminate();
+    int status = program.Wait();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end normally");
+  }
+}
+
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+BENCHMARK(SigtermDuringLongDropToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

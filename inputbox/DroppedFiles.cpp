@@ -2,6 +2,7 @@
 
 #include "inputbox/DroppedFileReader.h"
 #include "inputbox/ExpressionComboBox.h"
+#include "platform/core/WindowApi.h"
 #include "platform/files/CStdioFile.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "resources/ResourceIds.h"
@@ -48,9 +49,13 @@ BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
     AfxMessageBox(IDS_CANNOT_OPEN_FILE, MB_OK | MB_ICONSTOP);
     return TRUE;
   }
+  // Escape or a close request stops the drop after the line being calculated, and the file stops
+  // being read on: a line that never ends (a sparse file holds gigabytes of NUL bytes and no line
+  // feed) is skipped a buffer at a time, with a look at the user's input before each.
+  file.SetBeforeRead([] { return KeepWorking() != FALSE; });
   DroppedFileReader reader(file);
   std::string text;
-  while (reader.NextText(text)) {
+  while (reader.NextText(text) && KeepWorking()) {
     SetWindowText(text.c_str());
     GetParent()->SendMessage(WM_COMMAND, IDC_CALCULATE, 0);
     // A calculated line leaves the box empty. A line still there was not taken (the results list
@@ -58,5 +63,5 @@ BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
     if (!text.empty() && GetWindowTextLength() > 0) return FALSE;
   }
   file.Close();
-  return TRUE;
+  return KeepWorking();
 }

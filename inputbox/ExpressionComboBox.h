@@ -26,7 +26,7 @@ class CExpressionComboBox : public CComboBox {
   void DeleteWord(UINT key);
 
   // Each line of the file into the box and calculated, as if typed. FALSE when a line could not be
-  // taken into the results list, which ends the whole drop.
+  // taken into the results list, or the user stopped the drop: either ends the whole drop.
   BOOL CalculateFile(const std::string& path);
 
  protected:

@@ -64,11 +64,8 @@ TerminalInput::TerminalInput(TerminalSession& session, ScreenWriter& writer, Hel
 
 std::optional<platform::InputEvent> TerminalInput::NextEvent() {
   while (m_events.empty()) {
-    if (m_closeRequests >= 0) {
-      if (m_closeRequests++ == kMostCloseRequests) return std::nullopt;
-      m_help.Close();
-      return platform::FrameCommand{SC_CLOSE};
-    }
+    if (m_closeRequests == kMostCloseRequests) return std::nullopt;
+    if (m_closeRequests >= 0) return CloseRequest();
     if (m_placeOnScreen && NeededScreen() != SIZE{}) {
       // The model has its windows on the present screen; those partly outside come back whole.
       m_placeOnScreen = false;
@@ -104,15 +101,35 @@ void TerminalInput::Draw() {
   m_dirty = false;
 }
 
-void TerminalInput::Wait() {
+std::optional<platform::InputEvent> TerminalInput::ReadyEvent() {
+  if (m_events.empty()) Receive(0, m_lastReceived);
+  if (m_events.empty()) {
+    // The last request is left to NextEvent, which ends the input after it.
+    if (m_closeRequests >= 0 && m_closeRequests + 1 < kMostCloseRequests) return CloseRequest();
+    return std::nullopt;
+  }
+  platform::InputEvent event = m_events.front();
+  m_events.pop_front();
+  return event;
+}
+
+std::optional<platform::InputEvent> TerminalInput::CloseRequest() {
+  ++m_closeRequests;
+  m_help.Close();
+  return platform::FrameCommand{SC_CLOSE};
+}
+
+void TerminalInput::Wait() { Receive(m_decoder.WaitLimit().value_or(-1), Clock::now()); }
+
+void TerminalInput::Receive(int timeout, Clock::time_point quietSince) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {m_session.Descriptor(), POLLIN, 0}};
-  std::optional<int> limit = m_decoder.WaitLimit();
-  auto start = Clock::now();
-  int ready = ::poll(watched, m_terminalGone ? 0 : 2, limit.value_or(-1));
+  bool settling = m_decoder.WaitLimit().has_value();
+  int ready = ::poll(watched, m_terminalGone ? 0 : 2, timeout);
   if (ready < 0 && errno != EINTR) m_terminalGone = true;
-  if (limit) {
-    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    if (!(watched[0].revents & POLLIN)) m_decoder.Timeout(static_cast<int>(waited));
+  m_lastReceived = Clock::now();
+  if (settling && !(watched[0].revents & POLLIN)) {
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(m_lastReceived - quietSince).count();
+    m_decoder.Timeout(static_cast<int>(waited));
   }
   if (watched[1].revents & POLLIN) {
     TerminalSession::Notices notices = m_session.TakeNotices();

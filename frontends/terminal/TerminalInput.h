@@ -27,6 +27,9 @@ class TerminalInput final : public platform::InputSource {
   TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
 
   std::optional<platform::InputEvent> NextEvent() override;
+  // During long work: what the terminal sent meanwhile, and a close request after SIGTERM or
+  // SIGHUP, without waiting.
+  std::optional<platform::InputEvent> ReadyEvent() override;
   // During long work without input (the window system's working hook, every kLongWorkFrame):
   // the screen as it is now.
   void DrawDuringWork() { Draw(); }
@@ -38,6 +41,10 @@ class TerminalInput final : public platform::InputSource {
  private:
   void Draw();
   void Wait();
+  // Reads what the terminal and the session have for us, waiting at most `timeout` milliseconds
+  // (-1: as long as it takes); the terminal has been quiet since `quietSince` unless it sends now.
+  void Receive(int timeout, std::chrono::steady_clock::time_point quietSince);
+  std::optional<platform::InputEvent> CloseRequest();
   void ReadTerminal();
   void Take(const DecodedInput& input);
   void Pass(const platform::InputEvent& event);
@@ -60,6 +67,7 @@ class TerminalInput final : public platform::InputSource {
   // Close requests sent after SIGTERM or SIGHUP; the input ends after a few more.
   int m_closeRequests = -1;
   bool m_terminalGone = false;
+  std::chrono::steady_clock::time_point m_lastReceived;
 };
 
 }  // namespace terminal

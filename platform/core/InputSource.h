@@ -40,11 +40,18 @@ namespace platform {
 //   }
 //
 // While the program works for a long time without asking (a long drop), NextEvent is not called;
-// WindowSystem::SetWorkingHook lets the front end show the screen meanwhile.
+// WindowSystem::SetWorkingHook lets the front end show the screen meanwhile, and ReadyEvent lets
+// the user stop the work.
 class InputSource {
  public:
   virtual ~InputSource() = default;
   virtual std::optional<InputEvent> NextEvent() = 0;
+
+  // During long work that the user may stop (WindowSystem::KeepWorking): the next event that is
+  // there already, without waiting for one; nothing when there is none yet. The end of the input
+  // is not told here: it comes from NextEvent when the work is done. The front end may do what it
+  // may do inside NextEvent, except wait.
+  virtual std::optional<InputEvent> ReadyEvent() { return std::nullopt; }
 };
 
 }  // namespace platform

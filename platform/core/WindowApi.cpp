@@ -115,6 +115,8 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+BOOL KeepWorking() { return System().KeepWorking() ? TRUE : FALSE; }
+
 WNDPROC GetWindowProc(HWND handle) {
   Window* window = Find(handle);
   return window ? window->Procedure() : nullptr;

@@ -14,6 +14,10 @@ LRESULT CallWindowProc(WNDPROC procedure, HWND window, UINT message, WPARAM wPar
 // The processing that every window gets for what its own procedure does not handle.
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
+// Ours: long work that the user may stop, asked between two of its steps. FALSE once the user
+// pressed Escape or asked to close (WindowSystem::KeepWorking).
+BOOL KeepWorking();
+
 // Ours: the window's procedure, and its replacement, which returns the procedure it replaced.
 WNDPROC GetWindowProc(HWND window);
 WNDPROC SubclassWindow(HWND window, WNDPROC procedure);

@@ -5,6 +5,7 @@
 #include "platform/core/InputRouter.h"
 #include "platform/core/ScreenPlacement.h"
 #include "platform/core/Styles.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 
 namespace platform {
@@ -19,6 +20,12 @@ constexpr int kMaxSendDepth = 256;
 constexpr std::size_t kMaxQueuedMessages = 65536;
 // Long work looks at the clock only this often, so that a message costs next to nothing more.
 constexpr unsigned kMessagesPerClockReading = 64;
+// Work that may be stopped looks at the clock every few of its steps, and at the input this often:
+// a stop or a close takes effect well within a tenth of a second.
+constexpr unsigned kStepsPerClockReading = 16;
+constexpr std::chrono::milliseconds kInputLookInterval{10};
+// A look hands over at most this much of the input, so that a long paste does not hold the work up.
+constexpr int kMostEventsPerLook = 64;
 
 const CellTextMeasurer g_cellMeasurer;
 
@@ -51,6 +58,8 @@ void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measu
   m_metrics = metrics;
   m_measurer = measurer ? measurer : &g_cellMeasurer;
   m_inputClosed = false;
+  m_workInput = {};
+  m_workStopped = false;
 }
 
 void WindowSystem::ChangeScreen(const DeviceMetrics& metrics, const TextMeasurer* measurer) {
@@ -265,6 +274,26 @@ void WindowSystem::ShowWork() {
   m_showingWork = false;
 }
 
+bool WindowSystem::KeepWorking() {
+  if (m_workStopped) return false;
+  if (++m_stepsSinceClock < kStepsPerClockReading) return true;
+  m_stepsSinceClock = 0;
+  auto now = std::chrono::steady_clock::now();
+  if (now - m_lastLooked >= kInputLookInterval) LookAtInput();
+  if (m_workingHook && !m_showingWork && now - m_lastShown >= m_workingInterval) ShowWork();
+  return !m_workStopped;
+}
+
+void WindowSystem::LookAtInput() {
+  m_lastLooked = std::chrono::steady_clock::now();
+  if (!m_inputSource || m_inputClosed) return;
+  for (int taken = 0; taken < kMostEventsPerLook && !m_workStopped; ++taken) {
+    std::optional<InputEvent> event = m_inputSource->ReadyEvent();
+    if (!event) return;
+    if (m_workInput.Hold(*event, m_keyboard.IsDown(VK_MENU))) m_workStopped = true;
+  }
+}
+
 bool WindowSystem::Post(const MSG& message) {
   Window* window = Find(message.hwnd);
   if (!window || window->IsDestroying() || m_queue.size() >= kMaxQueuedMessages) return false;
@@ -298,8 +327,10 @@ std::optional<MSG> WindowSystem::NextMessage(const std::function<bool()>& keepWa
     if (auto paint = NextPaint()) return paint;
     // An input event (a script's step) may have ended the loop without leaving a message.
     if (keepWaiting && !keepWaiting()) return std::nullopt;
-    std::optional<InputEvent> event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
-    m_lastShown = std::chrono::steady_clock::now();
+    m_workStopped = false;
+    std::optional<InputEvent> event = m_workInput.Next();
+    if (!event) event = m_inputSource ? m_inputSource->NextEvent() : std::nullopt;
+    m_lastShown = m_lastLooked = std::chrono::steady_clock::now();
     if (!event) {
       m_inputClosed = true;
       return std::nullopt;

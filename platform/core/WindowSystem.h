@@ -17,6 +17,7 @@
 #include "platform/core/InputSource.h"
 #include "platform/core/KeyboardState.h"
 #include "platform/core/Window.h"
+#include "platform/core/WorkInput.h"
 
 namespace platform {
 
@@ -69,6 +70,13 @@ class WindowSystem {
   // hook may read the view, draw and look at its device, but it must not send or post messages
   // nor feed input. It stays set across Reset; nullptr removes it.
   void SetWorkingHook(std::function<void()> hook, std::chrono::milliseconds interval);
+  // Long work that the user may stop, asked between two steps of the work, as often as the work
+  // likes (a dropped file asks between two lines and before each read of the file, so also while
+  // it skips the rest of a line too long to calculate).
+  // Every few milliseconds it takes the input that is ready (InputSource::ReadyEvent), held for
+  // the next modal loop as WorkInput holds it, and shows the screen as the working hook does.
+  // False once the user asked to stop: from then on until a modal loop next takes input.
+  bool KeepWorking();
 
   // The window tree.
   HWND Create(WindowCreation creation);
@@ -151,6 +159,7 @@ class WindowSystem {
   std::optional<MSG> NextPaint();
   void NoteWork();
   void ShowWork();
+  void LookAtInput();
 
   DeviceMetrics m_metrics;
   const TextMeasurer* m_measurer;
@@ -162,6 +171,10 @@ class WindowSystem {
   std::chrono::steady_clock::time_point m_lastShown;
   unsigned m_messagesSinceClock = 0;
   bool m_showingWork = false;
+  WorkInput m_workInput;
+  std::chrono::steady_clock::time_point m_lastLooked;
+  unsigned m_stepsSinceClock = 0;
+  bool m_workStopped = false;
 
   std::unordered_map<HWND, std::unique_ptr<Window>> m_windows;
   // The windows found last, by the low bits of their handles. Nearly every message looks up the

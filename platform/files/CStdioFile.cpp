@@ -17,10 +17,12 @@ CStdioFile::CStdioFile(int fileDescriptor) : m_hFile(fileDescriptor), m_buffer(k
 
 CStdioFile::~CStdioFile() { Close(); }
 
-BOOL CStdioFile::Open(const char* path, UINT /*openFlags*/) {
+BOOL CStdioFile::Open(const char* path, UINT openFlags) {
   Close();
-  // Opening a named pipe would wait for a writer; reads wait again once it is open.
-  int descriptor = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // Opening a named pipe would wait for a writer; reads wait again once it is open. Without a
+  // writer, a pipe opened at once reads as empty.
+  int waiting = (openFlags & waitForWriter) ? 0 : O_NONBLOCK;
+  int descriptor = ::open(path, O_RDONLY | O_CLOEXEC | waiting);
   if (descriptor < 0) return FALSE;
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || S_ISDIR(status.st_mode) ||

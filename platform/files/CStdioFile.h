@@ -9,7 +9,9 @@
 // lines read like LF lines. Reading is buffered; memory stays the same whatever the file's size.
 class CStdioFile {
  public:
-  enum OpenFlags : UINT { modeRead = 0x0000, typeText = 0x4000 };
+  // waitForWriter opens a named pipe as a command reads it: the open waits until a writer comes,
+  // and the file ends when the last writer has gone.
+  enum OpenFlags : UINT { modeRead = 0x0000, typeText = 0x4000, waitForWriter = 0x10000 };
 
   CStdioFile();
   // Reads from a descriptor that is already open (standard input); Close leaves it open.
@@ -19,7 +21,7 @@ class CStdioFile {
   ~CStdioFile();
 
   // FALSE when the path is missing, unreadable or a directory; errno then says why. Pipes and
-  // devices open, without waiting for a writer.
+  // devices open without waiting for a writer, unless waitForWriter is given.
   BOOL Open(const char* path, UINT openFlags);
   // Whether the open file is a regular file: a pipe or a device may never end.
   bool IsRegularFile() const { return m_bRegular; }

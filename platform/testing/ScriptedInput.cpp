@@ -140,7 +140,24 @@ ScriptedInput& ScriptedInput::Then(std::function<void()> action) {
   return *this;
 }
 
+ScriptedInput& ScriptedInput::DuringWork(std::vector<InputEvent> events) {
+  m_steps.push_back({std::move(events), {}, {}, true});
+  return *this;
+}
+
+std::optional<InputEvent> ScriptedInput::ReadyEvent() {
+  if (m_ready.empty() && m_pending.empty() && !m_steps.empty() && m_steps.front().duringWork) {
+    m_ready.assign(m_steps.front().events.begin(), m_steps.front().events.end());
+    m_steps.pop_front();
+  }
+  if (m_ready.empty()) return std::nullopt;
+  InputEvent event = m_ready.front();
+  m_ready.pop_front();
+  return event;
+}
+
 std::optional<InputEvent> ScriptedInput::NextEvent() {
+  if (!m_ready.empty()) return ReadyEvent();
   while (m_pending.empty()) {
     if (m_steps.empty()) return std::nullopt;
     Step step = std::move(m_steps.front());

@@ -40,8 +40,13 @@ class ScriptedInput final : public InputSource {
 
   // Runs once everything before it has been handled, and every window painted.
   ScriptedInput& Then(std::function<void()> action);
+  // Events the user gives while the program works without asking for input (a long drop): the
+  // work finds them when it looks (ReadyEvent). Work that ends without looking leaves them to
+  // NextEvent, as input that waited.
+  ScriptedInput& DuringWork(std::vector<InputEvent> events);
 
   std::optional<InputEvent> NextEvent() override;
+  std::optional<InputEvent> ReadyEvent() override;
   // Every step has been reached; the last step's events may still be waiting.
   bool IsFinished() const { return m_steps.empty(); }
 
@@ -50,11 +55,13 @@ class ScriptedInput final : public InputSource {
     std::vector<InputEvent> events;
     std::function<void()> action;
     std::function<std::vector<InputEvent>()> make;
+    bool duringWork = false;
   };
   ScriptedInput& Add(std::vector<InputEvent> events);
 
   std::deque<Step> m_steps;
   std::deque<InputEvent> m_pending;
+  std::deque<InputEvent> m_ready;
 };
 
 }  // namespace platform

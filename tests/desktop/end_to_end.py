@@ -269,6 +269,35 @@ class DesktopWindowTest(unittest.TestCase):
         with open(os.path.join(self.config, "reckoner", "RECKONER.INI")) as settings:
             self.assertIn("Output=1", settings.read())
 
+    def drop_an_endless_line(self):
+        """A sparse file: two lines, then gigabytes of NUL bytes without a line feed, which would be
+        read for minutes."""
+        path = self.file("endless.txt", "1+1\n2*3\n")
+        os.truncate(path, 16 << 30)
+        self.assertEqual(self.drag(path), "copied")
+        wait_for("the lines before the endless one",
+                 lambda: self.program.results()[:2] == ["1+1 = 2", "2*3 = 6"] and len(self.program.results()) == 3)
+
+    def test_escape_stops_a_long_drop_without_the_quit_question(self):
+        self.drop_an_endless_line()
+        xdotool("key", "Escape")
+        self.program.calculate("4*4")
+        self.assertEqual(self.program.results()[2:], [self.program.results()[2], "4*4 = 16"])
+        self.assertTrue(self.program.results()[2].startswith(" >> = "))
+        self.assertIsNone(self.program.find("alert"))
+        x, y = centre(self.program.find("push button", "Exit"))
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        self.assertEqual(self.program.wait(), 0)
+
+    def test_sigterm_during_a_long_drop_closes_as_exit_does(self):
+        xdotool("key", "ctrl+g")
+        wait_for("Radials", lambda: text_of(self.program.find("combo box", "Goniometric:")) == "Radials")
+        self.drop_an_endless_line()
+        self.program.process.terminate()
+        self.assertEqual(self.program.wait(), 0)
+        with open(os.path.join(self.config, "reckoner", "RECKONER.INI")) as settings:
+            self.assertIn("Goniometric=1", settings.read())
+
 
 class LocaleTest(unittest.TestCase):
     def test_numbers_keep_their_form_in_a_german_locale(self):

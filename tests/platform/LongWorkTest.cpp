@@ -1,6 +1,7 @@
 #include <chrono>
 #include <vector>
 
+#include "platform/core/WorkInput.h"
 #include "platform/shell/DropTarget.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
@@ -91,6 +92,39 @@ TEST_F(LongWorkTest, TheHookWaitsForItsInterval) {
   for (int line = 0; line < kLines; ++line)
     SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
   EXPECT_EQ(calls, 0);
+}
+
+// What the user does during long work: Escape stops it and is used up, a close request stops it
+// and waits with the rest for the next loop, in order.
+TEST(WorkInputTest, EscapeAndCloseRequestsStopTheWorkAndTheRestWaits) {
+  using platform::FrameCommand;
+  using platform::KeyPress;
+  using platform::KeyRelease;
+  struct Row {
+    const char* id;
+    bool altDown;
+    std::vector<platform::InputEvent> events;
+    std::vector<bool> stops;
+    std::size_t held;
+  } rows[] = {
+      {"escape", false, {KeyPress{'7', '7'}, KeyPress{VK_ESCAPE, 0x1B}, KeyRelease{VK_ESCAPE}}, {false, true, false}, 2},
+      {"frame-close", false, {FrameCommand{SC_MINIMIZE}, FrameCommand{SC_CLOSE}}, {false, true}, 2},
+      {"alt-f4", false, {KeyPress{VK_MENU, 0}, KeyPress{VK_F4, 0}}, {false, true}, 2},
+      {"f4-alone", false, {KeyPress{VK_F4, 0}}, {false}, 1},
+      {"alt-held-before-the-work", true, {KeyPress{VK_F4, 0}}, {true}, 1},
+      {"alt-escape-is-no-stop", false, {KeyPress{VK_MENU, 0}, KeyPress{VK_ESCAPE, 0x1B}}, {false, false}, 2},
+      {"escape-after-alt-released", true, {KeyRelease{VK_MENU}, KeyPress{VK_ESCAPE, 0x1B}}, {false, true}, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    platform::WorkInput input;
+    std::vector<bool> stops;
+    for (const platform::InputEvent& event : row.events) stops.push_back(input.Hold(event, row.altDown));
+    EXPECT_EQ(stops, row.stops);
+    std::size_t held = 0;
+    while (input.Next()) ++held;
+    EXPECT_EQ(held, row.held);
+  }
 }
 
 }  // namespace

@@ -121,5 +121,107 @@ TEST_F(DroppedFilesTest, AFifoIsNoFileToCalculate) {
   EXPECT_EQ(shown[0].text, "Could not open file");
 }
 
+// A long drop can be stopped: Escape or a close request ends it after the line being calculated.
+class StoppedDropTest : public DroppedFilesTest {
+ protected:
+  void TearDown() override {
+    platform::WindowSystem::the().RemoveChangeListener(m_listener);
+    DroppedFilesTest::TearDown();
+  }
+  // A file with a line that never ends in practice: a gigabyte of NUL bytes and no line feed,
+  // made sparse, so that it costs no disk. A drop that is not stopped reads on to its "5".
+  std::string EndlessLineFile() {
+    std::string path = WriteFile("endless.txt", "1+1\n2*3\n");
+    std::filesystem::resize_file(path, std::uintmax_t{1} << 30);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "\n5\n";
+    return path;
+  }
+  std::string ManyLinesFile() {
+    std::string lines;
+    for (int line = 0; line < kManyLines; ++line) lines += "1+1\n";
+    return WriteFile("many.txt", lines);
+  }
+  // Counts the lines that go into the results list, also once the window has closed.
+  void CountAddedLines() {
+    script.Then([this] {
+      HWND list = Item(IDC_RESULTS);
+      m_listener = platform::WindowSystem::the().AddChangeListener([this, list](const platform::ChangeEvent& event) {
+        if (event.change == platform::Change::ItemsAdded && event.window == list) m_added += event.last - event.first + 1;
+      });
+    });
+  }
+
+  static constexpr int kManyLines = 400000;
+  int m_listener = -1;
+  int m_added = 0;
+};
+
+TEST_F(StoppedDropTest, EscapeStopsTheDropKeepsTheLinesAndAsksNothing) {
+  std::vector<platform::InputEvent> typedThenEscape = platform::KeyChord('7', Modifiers::None);
+  for (const platform::InputEvent& event : platform::KeyChord(VK_ESCAPE, Modifiers::None)) typedThenEscape.push_back(event);
+  std::string endless = EndlessLineFile();
+  std::string many = ManyLinesFile();
+  std::string next = WriteFile("next.txt", "9\n");
+  struct Row {
+    const char* id;
+    std::string path;
+  } rows[] = {{"inside-a-line-that-never-ends", endless}, {"between-lines", many}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ScriptedInput input;
+    std::vector<std::string> lines;
+    shown.clear();
+    input.DropFiles({row.path, next}, IDC_EXPRESSION);
+    // What the user typed meanwhile waits for the drop to end; the Escape is used up by the stop.
+    input.DuringWork(typedThenEscape);
+    input.Press(VK_RETURN);
+    input.Then([&] { lines = Lines(); });
+    input.Click(IDCANCEL);
+    AnswerMessageBox(input, shown);
+    Run(input);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "7 = 7");
+    if (row.path == endless) {
+      ASSERT_EQ(lines.size(), 4u);
+      EXPECT_EQ(lines[0], "1+1 = 2");
+      EXPECT_EQ(lines[1], "2*3 = 6");
+      EXPECT_EQ(lines[2].substr(0, 6), " >> = ");
+    } else {
+      EXPECT_LT(lines.size(), static_cast<std::size_t>(kManyLines));
+      EXPECT_EQ(lines[lines.size() - 2], "1+1 = 2");
+    }
+    EXPECT_EQ(shown, std::vector<ShownMessage>{}) << "the Escape that stopped the drop asks no question";
+    EXPECT_NE(ReadSettings(), "") << "Exit closed the window";
+  }
+}
+
+TEST_F(StoppedDropTest, ACloseRequestStopsTheDropAndClosesAsExitDoes) {
+  struct Row {
+    const char* id;
+    std::vector<platform::InputEvent> request;
+  } rows[] = {
+      {"frame-close", {platform::FrameCommand{SC_CLOSE}}},
+      {"alt-f4", platform::KeyChord(VK_F4, Modifiers::Alt)},
+  };
+  std::string endless = EndlessLineFile();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::filesystem::remove(SettingsFile());
+    script = ScriptedInput();
+    shown.clear();
+    m_added = 0;
+    script.Press('O', Modifiers::Control);
+    CountAddedLines();
+    script.DropFiles({endless}, IDC_EXPRESSION);
+    script.DuringWork(row.request);
+    Answer();
+    Run();
+    platform::WindowSystem::the().RemoveChangeListener(m_listener);
+    EXPECT_EQ(m_added, 3) << "the drop stopped inside its long line";
+    EXPECT_NE(ReadSettings().find("Output=1"), std::string::npos) << ReadSettings();
+    EXPECT_EQ(shown, std::vector<ShownMessage>{});
+  }
+}
+
 }  // namespace
 }  // namespace test

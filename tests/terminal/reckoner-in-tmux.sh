@@ -248,4 +248,37 @@ screen_shows "8*6 = 48"
 click 0 "Exit"
 ended_with 0
 
+# A long drop can be stopped. The file is sparse: lines, then gigabytes of NUL bytes and no line
+# feed, which would be read for minutes. Escape stops the drop after the lines so far, without the
+# quit question, and the window takes input again at once.
+endless="$work/endless.txt"
+printf '1+1\n2*3\n' > "$endless"
+truncate -s 16G "$endless"
+drop_endless() {
+  send_raw $'\e[200~'"'$endless'"$'\e[201~'
+  screen_shows "2*3 = 6"
+  screen_shows " >> = "
+}
+start
+drop_endless
+send Escape
+# A key that follows a lone Escape at once would make Alt with that key.
+sleep 0.5
+send "4*4" Enter
+screen_shows "4*4 = 16"
+screen_hides "Quit Reckoner?"
+click 0 "Exit"
+ended_with 0
+
+# SIGTERM during a long drop stops it and closes the window as Exit does, settings saved.
+printf '[Settings]\nGoniometric=1\n' > "$settings"
+start
+screen_shows "Radials"
+send C-g
+screen_shows "Gradients"
+drop_endless
+kill -TERM "$(cat "$work/pid")"
+ended_with 0
+[ "$(setting Goniometric)" = 2 ] || fail "SIGTERM during a drop did not save the settings"
+
 echo "reckoner in tmux ok"

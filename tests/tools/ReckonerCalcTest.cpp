@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -330,6 +331,36 @@ TEST(ReckonerCalcTest, AnswersEachLineBeforeTheNextArrives) {
   EXPECT_EQ(WEXITSTATUS(status), 0);
   close(fromTool[0]);
   close(errors);
+}
+
+// A named pipe is read as cat reads it: the tool waits for a writer that comes late, and reads to
+// the writer's end.
+TEST(ReckonerCalcTest, ANamedPipeWaitsForItsWriter) {
+  std::string fifo = testing::TempDir() + "reckoner-calc-fifo";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  int fromTool[2], errors = open("/dev/null", O_WRONLY), in = InputFrom("");
+  ASSERT_EQ(pipe(fromTool), 0);
+  pid_t child = Spawn({"-f", fifo}, in, fromTool[1], errors);
+  close(fromTool[1]);
+  // The writer comes late; a tool that did not wait has ended by then, and a writer that
+  // does not wait itself finds no reader.
+  usleep(500 * 1000);
+  int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  EXPECT_GE(writer, 0) << "no reader waits on the pipe";
+  if (writer >= 0) {
+    std::string lines = "1+1\n2*3\n";
+    EXPECT_EQ(write(writer, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    close(writer);
+  }
+  EXPECT_EQ(ReadAll(fromTool[0]), writer >= 0 ? "1+1 = 2\n2*3 = 6\n" : "");
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_EQ(ExitStatusOf(status), 0);
+  close(fromTool[0]);
+  close(errors);
+  close(in);
+  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -56,7 +56,9 @@ void LinePrinter::CalculateFile(const char* path) {
   bool isStandardInput = std::string_view(path) == "-";
   CStdioFile standardInput(STDIN_FILENO);
   CStdioFile namedFile;
-  if (!isStandardInput && !namedFile.Open(path, CStdioFile::modeRead | CStdioFile::typeText)) {
+  // A named pipe is read as any command reads it: from the writer that comes to its end.
+  if (!isStandardInput &&
+      !namedFile.Open(path, CStdioFile::modeRead | CStdioFile::typeText | CStdioFile::waitForWriter)) {
     int reason = errno;
     if (!m_output.Flush()) return;
     std::fprintf(stderr, "%s: %s: %s\n", resources::FindString(145), path, std::strerror(reason));

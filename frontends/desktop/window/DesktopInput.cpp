@@ -50,6 +50,19 @@ void DesktopInput::ShowWork() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+std::optional<platform::InputEvent> DesktopInput::ReadyEvent() {
+  if (m_pending.empty()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (m_pending.empty()) {
+    // The last request is left to NextEvent, which ends the input after it.
+    if (m_closeRequests <= 1) return std::nullopt;
+    --m_closeRequests;
+    return platform::FrameCommand{SC_CLOSE};
+  }
+  platform::InputEvent event = std::move(m_pending.front());
+  m_pending.pop_front();
+  return event;
+}
+
 void DesktopInput::Pass(std::vector<platform::InputEvent> events) {
   for (platform::InputEvent& event : events) m_pending.push_back(std::move(event));
 }

@@ -26,6 +26,9 @@ class DesktopInput final : public platform::InputSource {
   std::optional<platform::InputEvent> NextEvent() override;
   // While the program works for long without asking for input: shows the windows as they are.
   void ShowWork();
+  // During long work: what the user did meanwhile, and a close request after a signal, without
+  // waiting.
+  std::optional<platform::InputEvent> ReadyEvent() override;
 
   // From the windows: what the user did, in order.
   void Pass(std::vector<platform::InputEvent> events);
