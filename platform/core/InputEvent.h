@@ -99,7 +99,7 @@ struct FrontEndNotice {
 // script sends it after each of its checks, which may have ended a dialog.
 struct Wakeup {};
 
-using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, TextPaste, MousePress, MouseRelease, MouseMove, MouseWheel,
-                                FrameCommand, FileDrop, ScreenChange, WindowMove, FrontEndNotice, Wakeup>;
+using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, TextPaste, MousePress, MouseRelease, MouseMove,
+                                MouseWheel, FrameCommand, FileDrop, ScreenChange, WindowMove, FrontEndNotice, Wakeup>;
 
 }  // namespace platform

@@ -46,7 +46,8 @@ class Router {
   // before it, since the next event is taken only once the queue is empty.
   void operator()(const TextPaste& paste) {
     HWND target = KeyboardTarget(m_system);
-    if (target != 0 && m_system.TakesInput(target)) SendMessage(target, WM_PASTE, 0, reinterpret_cast<LPARAM>(paste.text.c_str()));
+    if (target != 0 && m_system.TakesInput(target))
+      SendMessage(target, WM_PASTE, 0, reinterpret_cast<LPARAM>(paste.text.c_str()));
   }
 
   void operator()(const MousePress& press) {

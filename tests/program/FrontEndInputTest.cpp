@@ -48,7 +48,8 @@ TEST_F(FrontEndInputTest, ANoticeIsShownOverTheWindowAndTheWindowGoesOn) {
   Run();
   // Captioned with the running executable's name, which is the program's for a user.
   std::string caption = NamesFromExecutable(ExecutablePath(nullptr)).appName;
-  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Only part of the paste was taken.", caption, MB_OK | MB_ICONEXCLAMATION}}));
+  EXPECT_EQ(shown,
+            (std::vector<ShownMessage>{{"Only part of the paste was taken.", caption, MB_OK | MB_ICONEXCLAMATION}}));
   EXPECT_EQ(lines, std::vector<std::string>{"2*3 = 6"});
 }
 
