@@ -4,6 +4,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"
 #include "platform/shell/DropTarget.h"
 
@@ -45,6 +46,8 @@ class Router {
   // Sent rather than posted: the text lives no longer than the event. Nothing waits in the queue
   // before it, since the next event is taken only once the queue is empty.
   void operator()(const TextPaste& paste) {
+    // An open menu has the keyboard, and takes no text.
+    if (CurrentMenu() != nullptr) return;
     HWND target = KeyboardTarget(m_system);
     if (target != 0 && m_system.TakesInput(target))
       SendMessage(target, WM_PASTE, 0, reinterpret_cast<LPARAM>(paste.text.c_str()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/executable/ApplicationNames.h"
+#include "platform/menus/MenuTracking.h"
 #include "tests/program/ProgramFixture.h"
 
 // What a front end hands the program besides keys, the mouse and drops: text pasted by the front
@@ -37,6 +38,17 @@ TEST_F(FrontEndInputTest, APasteTakesItsFirstLineAsCtrlVDoesAndCalculatesNothing
   EXPECT_EQ(byFrontEnd.clipboard, "old");
   EXPECT_EQ(byCtrlV.expression, byFrontEnd.expression);
   EXPECT_EQ(byCtrlV.lines, byFrontEnd.lines);
+}
+
+TEST_F(FrontEndInputTest, APasteWhileAMenuIsOpenGoesNowhere) {
+  std::string expression = "unread";
+  bool menuWasOpen = false;
+  script.Type("1+1").Press(VK_RETURN).RightClick(IDC_RESULTS);
+  script.Then([&] { menuWasOpen = platform::CurrentMenu() != nullptr; });
+  script.Event(platform::TextPaste{"9"}).Press(VK_ESCAPE).Then([&] { expression = Expression(); });
+  Run();
+  EXPECT_TRUE(menuWasOpen);
+  EXPECT_EQ(expression, "");
 }
 
 TEST_F(FrontEndInputTest, ANoticeIsShownOverTheWindowAndTheWindowGoesOn) {
