@@ -93,7 +93,10 @@ LRESULT ComboBoxControl::HandleMessage(Window& window, UINT message, WPARAM wPar
       Copy(window);
       return 0;
     case WM_PASTE:
-      Paste(window);
+      if (lParam != 0)
+        Paste(window, TextParameter(lParam));
+      else
+        Paste(window);
       return 0;
     case WM_UNDO:
       return Undo(window) ? TRUE : FALSE;
@@ -364,9 +367,12 @@ void ComboBoxControl::Copy(Window& window) {
 
 void ComboBoxControl::Paste(Window& window) {
   if (m_kind != ComboKind::DropDown) return;
-  std::optional<std::string> text = ReadClipboardText(window.Handle());
-  if (!text) return;
-  std::string_view line = FirstLine(*text);
+  if (std::optional<std::string> text = ReadClipboardText(window.Handle())) Paste(window, *text);
+}
+
+void ComboBoxControl::Paste(Window& window, std::string_view text) {
+  if (m_kind != ComboKind::DropDown) return;
+  std::string_view line = FirstLine(text);
   line = line.substr(0, FittingLength(window, line));
   if (!line.empty() && m_edit.Insert(line)) EditChanged(window);
 }

@@ -56,7 +56,9 @@ class ComboBoxControl final : public WindowBehavior {
 
   void Cut(Window& window);
   void Copy(Window& window);
+  // The clipboard's text, or the text a front end pastes: up to its first line break.
   void Paste(Window& window);
+  void Paste(Window& window, std::string_view text);
   bool Undo(Window& window);
   std::string_view SelectedText() const;
   LRESULT GetDialogCode(const MSG* examined) const;

@@ -4,6 +4,8 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/menus/MenuTracking.h"
+#include "platform/messagebox/MessageBox.h"
 #include "platform/shell/DropTarget.h"
 
 namespace platform {
@@ -39,6 +41,16 @@ class Router {
 
   void operator()(const CharacterInput& input) {
     PostToKeyboardTarget(WM_CHAR, static_cast<BYTE>(input.character), 1);
+  }
+
+  // Sent rather than posted: the text lives no longer than the event. Nothing waits in the queue
+  // before it, since the next event is taken only once the queue is empty.
+  void operator()(const TextPaste& paste) {
+    // An open menu has the keyboard, and takes no text.
+    if (CurrentMenu() != nullptr) return;
+    HWND target = KeyboardTarget(m_system);
+    if (target != 0 && m_system.TakesInput(target))
+      SendMessage(target, WM_PASTE, 0, reinterpret_cast<LPARAM>(paste.text.c_str()));
   }
 
   void operator()(const MousePress& press) {
@@ -77,6 +89,10 @@ class Router {
     if (!window || window->Parent() != 0) return;
     RECT frame = window->Frame();
     MoveWindow(move.window, move.topLeft.x, move.topLeft.y, RectWidth(frame), RectHeight(frame), TRUE);
+  }
+
+  void operator()(const FrontEndNotice& notice) {
+    MessageBox(m_system.Active(), notice.text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
   }
 
   void operator()(const Wakeup&) {}

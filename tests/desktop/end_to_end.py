@@ -244,6 +244,15 @@ class DesktopWindowTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(self.program.results(), [])
 
+    def test_an_address_with_an_escaped_nul_names_no_file(self):
+        victim = self.file("victim.txt", "111*3\n")
+        self.assertEqual(self.drag("file://" + victim + "%00.png"), "copied")
+        box = wait_for("the message", lambda: self.program.find("alert"))
+        self.assertEqual(box.description, "Could not open file")
+        xdotool("key", "Return")
+        wait_for("the message to go", lambda: self.program.find("alert") is None)
+        self.assertEqual(self.program.results(), [])
+
     def test_the_settings_are_kept_between_runs(self):
         xdotool("key", "ctrl+o")
         xdotool("key", "ctrl+g")
