@@ -98,7 +98,14 @@ bool ModelWindow::event(QEvent* event) {
 void ModelWindow::keyReleaseEvent(QKeyEvent* event) { m_input.Pass(m_input.Keys().Release(*event)); }
 
 void ModelWindow::focusInEvent(QFocusEvent*) {
-  if (AccessibilityBridge* accessibility = m_input.Accessibility()) accessibility->RaiseFocus();
+  // Qt tells the desktop that the window as a whole has the focus right after this handler, and
+  // a screen reader follows the last focus it hears: the model's focus is told once Qt is done.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (AccessibilityBridge* accessibility = m_input.Accessibility()) accessibility->RaiseFocus();
+      },
+      Qt::QueuedConnection);
 }
 
 void ModelWindow::focusOutEvent(QFocusEvent*) { m_input.Pass(m_input.Keys().ReleaseAll()); }
