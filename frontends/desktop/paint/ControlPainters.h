@@ -31,8 +31,10 @@ void PaintDroppedList(const PaintContext& context, const view::ComboBoxView& com
 int EditTextInset(const view::ComboBoxView& combo, const QWidget& widget);
 
 QStyleOptionViewItem RowOption(const view::ListRow& row, bool listFocused, bool enabled, const QWidget& widget);
-QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, bool enabled,
-                                   const QWidget& widget);
+// A list's scroll bar as the style draws one, at the style's origin: its handle shows `page` of
+// the range beside it, and `pressed` is the part held down, SC_None for none.
+QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, int page, bool enabled,
+                                   QStyle::SubControl pressed, const QWidget& widget);
 void PaintListBox(const PaintContext& context, const view::ListBoxView& list, const platform::FontDescription& font);
 
 QStyleOptionMenuItem MenuItemOption(const view::MenuItemView& item, const view::MenuView& menu,

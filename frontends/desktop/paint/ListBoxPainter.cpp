@@ -6,10 +6,15 @@
 namespace desktop {
 namespace {
 
-void PaintScrollBar(const PaintContext& context, const view::ScrollBarView& bar, Qt::Orientation orientation,
+void PaintScrollBar(const PaintContext& context, const view::ScrollBarView& bar, Qt::Orientation orientation, int page,
                     bool enabled) {
-  QStyleOptionSlider option = ScrollBarOption(bar, orientation, enabled, context.widget);
-  context.style().drawComplexControl(QStyle::CC_ScrollBar, &option, &context.painter, &context.widget);
+  QStyleOptionSlider option = ScrollBarOption(bar, orientation, page, enabled, QStyle::SC_None, context.widget);
+  // The style lays a bar's parts out from its own top left corner, as a scroll bar widget has it.
+  QPainter& painter = context.painter;
+  painter.save();
+  painter.translate(bar.bar.left, bar.bar.top);
+  context.style().drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &context.widget);
+  painter.restore();
 }
 
 }  // namespace
@@ -58,21 +63,27 @@ void PaintRows(const PaintContext& context, const std::vector<view::ListRow>& ro
   painter.restore();
 }
 
-QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, bool enabled,
-                                   const QWidget& widget) {
+QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, int page, bool enabled,
+                                   QStyle::SubControl pressed, const QWidget& widget) {
   QStyleOptionSlider option;
   option.initFrom(&widget);
-  option.rect = ToQRect(bar.bar);
+  option.rect = QRect(0, 0, RectWidth(bar.bar), RectHeight(bar.bar));
   option.orientation = orientation;
   option.state = QStyle::State_None;
-  if (enabled && bar.range > 0) option.state |= QStyle::State_Enabled;
+  bool usable = enabled && bar.range > 0;
+  if (usable) option.state |= QStyle::State_Enabled;
   if (orientation == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  if (!usable) option.palette.setCurrentColorGroup(QPalette::Disabled);
   option.subControls = QStyle::SC_All;
+  if (usable && pressed != QStyle::SC_None) {
+    option.activeSubControls = pressed;
+    option.state |= QStyle::State_Sunken;
+  }
   option.minimum = 0;
-  option.maximum = bar.range;
-  option.sliderPosition = option.sliderValue = std::clamp(bar.position, 0, std::max(0, bar.range));
-  // The model's thumb is one arrow long, whatever the length of the list.
-  option.pageStep = 0;
+  option.maximum = std::max(0, bar.range);
+  option.sliderPosition = option.sliderValue = std::clamp(bar.position, 0, option.maximum);
+  // The handle's length is the part of the whole that one page shows.
+  option.pageStep = std::max(1, page);
   option.singleStep = 1;
   return option;
 }
@@ -91,8 +102,9 @@ void PaintListBox(const PaintContext& context, const view::ListBoxView& list, co
     context.style().drawPrimitive(QStyle::PE_Frame, &frame, &painter, &context.widget);
   }
   PaintRows(context, list.shown, list.itemsRect, list.focused, list.enabled, FontFor(context.widget.font(), font));
-  if (list.vertical) PaintScrollBar(context, *list.vertical, Qt::Vertical, list.enabled);
-  if (list.horizontal) PaintScrollBar(context, *list.horizontal, Qt::Horizontal, list.enabled);
+  if (list.vertical) PaintScrollBar(context, *list.vertical, Qt::Vertical, list.rows, list.enabled);
+  if (list.horizontal)
+    PaintScrollBar(context, *list.horizontal, Qt::Horizontal, RectWidth(list.itemsRect), list.enabled);
 }
 
 }  // namespace desktop
