@@ -198,18 +198,51 @@ void AccessibilityBridge::Flush() {
     m_selections.clear();
     return;
   }
-  for (const platform::ChangeEvent& change : changes) Raise(change);
+  std::vector<HWND> selectionsChanged;
+  for (const platform::ChangeEvent& change : JoinAppendedLines(std::move(changes))) {
+    if (change.change != Change::ItemsSelected) {
+      Raise(change);
+    } else if (std::find(selectionsChanged.begin(), selectionsChanged.end(), change.window) == selectionsChanged.end()) {
+      selectionsChanged.push_back(change.window);
+    }
+  }
   if (overflowed) {
     for (const auto& [window, id] : m_controls) {
       RaiseChildrenChanged(window);
       RaiseStateChanges(window, Registered(id));
+      // The lines' numbers may have moved under what was told: the selection is told afresh.
       if (view::ReadListBox(window)) {
-        // The lines' numbers may have moved under what was told: the selection is told afresh.
         m_selections[window].many = true;
-        RaiseSelectionChanges(window);
+        selectionsChanged.push_back(window);
       }
     }
   }
+  // Against the lines as they were told, moved by the lines added and removed since: each line
+  // whose selection differs now is told once, however often it changed in between.
+  for (HWND list : selectionsChanged) {
+    if (view::ReadListBox(list)) RaiseSelectionChanges(list);
+  }
+}
+
+std::vector<platform::ChangeEvent> AccessibilityBridge::JoinAppendedLines(std::vector<platform::ChangeEvent> changes) {
+  // A drop appends a line at a time; a client hears of the lines appended since it last heard,
+  // as one change, and of the newest of them.
+  std::vector<platform::ChangeEvent> joined;
+  std::unordered_map<HWND, std::size_t> lastAppend;
+  for (platform::ChangeEvent& change : changes) {
+    if (change.change == Change::ItemsAdded) {
+      auto found = lastAppend.find(change.window);
+      if (found != lastAppend.end() && joined[found->second].last + 1 == change.first) {
+        joined[found->second].last = change.last;
+        continue;
+      }
+      lastAppend[change.window] = joined.size();
+    } else if (change.change == Change::ItemsRemoved || change.change == Change::WindowDestroyed) {
+      lastAppend.erase(change.window);
+    }
+    joined.push_back(change);
+  }
+  return joined;
 }
 
 void AccessibilityBridge::RaiseFocus() {

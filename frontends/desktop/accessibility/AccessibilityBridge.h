@@ -52,6 +52,7 @@ class AccessibilityBridge {
   void Click(HWND button);
 
  private:
+  static std::vector<platform::ChangeEvent> JoinAppendedLines(std::vector<platform::ChangeEvent> changes);
   void Raise(const platform::ChangeEvent& change);
   void RaiseTextChange(HWND window);
   void RaiseChildrenChanged(HWND control);
