@@ -136,7 +136,7 @@ void ModelWindow::moveEvent(QMoveEvent*) {
 void ModelWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.translate(-m_client.topLeft());
-  PaintTopLevel({painter, *this}, m_handle);
+  PaintTopLevel({painter, *this, HeldBar()}, m_handle);
 }
 
 void ModelWindow::dragEnterEvent(QDragEnterEvent* event) {
