@@ -209,7 +209,7 @@ void AccessibilityBridge::Flush() {
   if (overflowed) {
     for (const auto& [window, id] : m_controls) {
       RaiseChildrenChanged(window);
-      RaiseStateChanges(window, Registered(id));
+      if (QAccessibleInterface* control = Registered(id)) RaiseStateChanges(window, control);
       // The lines' numbers may have moved under what was told: the selection is told afresh.
       if (view::ReadListBox(window)) {
         m_selections[window].many = true;
