@@ -395,7 +395,8 @@ void AccessibilityBridge::RaiseSelectionChanges(HWND list) {
   now.many = shown->items->SelectedCount() > kMostItemEvents;
   if (!now.many) now.lines = shown->items->SelectedIndices(kMostItemEvents);
   if (told.many || now.many) {
-    if (told.many != now.many || now.many) Send(InterfaceFor(list), QAccessible::SelectionWithin);
+    // Too many lines to name one by one, now or in what was told: the list says it changed.
+    Send(InterfaceFor(list), QAccessible::SelectionWithin);
   } else {
     // The lines that left the selection or joined it; the others say nothing.
     std::vector<int> changed;
