@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   bc time locales tmux
   # the desktop front end, and the virtual desktop its tests run on
-  qt6-base-dev fonts-dejavu-core
+  qt6-base-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
   # the desktop window on Wayland, and the compositor its test runs on
   qt6-wayland weston libweston-10-dev

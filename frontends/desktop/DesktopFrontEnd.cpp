@@ -18,6 +18,7 @@
 #include "frontends/desktop/help/HelpWindow.h"
 #include "frontends/desktop/paint/Pictures.h"
 #include "frontends/desktop/window/DesktopInput.h"
+#include "frontends/desktop/window/DisplayWatch.h"
 #include "frontends/desktop/window/ScreenWatch.h"
 #include "platform/clipboard/ClipboardLineEnds.h"
 #include "platform/core/WindowSystem.h"
@@ -105,6 +106,7 @@ int RunDesktop(int argc, char** argv) {
   ScreenWatch screen(input);
   HelpWindow help;
   CloseOnSignal closeOnSignal(input);
+  DisplayWatch display([&input] { input.DisplayLost(); });
   AccessibilityBridge accessibility(input.Windows(), input);
   input.SetAccessibility(&accessibility);
 
@@ -128,6 +130,10 @@ int RunDesktop(int argc, char** argv) {
 
   platform::WindowSystem::the().SetWorkingHook(nullptr, kWorkFrame);
   input.SetAccessibility(nullptr);
+  if (input.HasLostDisplay()) {
+    std::fputs("reckoner: the display went away; the window was closed and its settings saved\n", stderr);
+    return code == 0 ? 1 : code;
+  }
   return code;
 }
 

@@ -59,9 +59,8 @@ int RunInTerminal(const char* programPath) {
   services.metrics = terminal::TerminalMetrics(writer.Size());
   services.measurer = &measurer;
   services.helpViewer = &viewer;
-  services.clipboardListener = [&writer](const std::string& text) {
-    if (!text.empty()) writer.Send(terminal::ClipboardSequence(text));
-  };
+  // An empty text too: other programs must not go on pasting what was there before.
+  services.clipboardListener = [&writer](const std::string& text) { writer.Send(terminal::ClipboardSequence(text)); };
 
   // A long drop shows its list growing.
   platform::WindowSystem& windows = platform::WindowSystem::the();

@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "frontends/terminal/input/DroppedPaths.h"
+#include "frontends/terminal/input/PasteEvents.h"
 #include "frontends/terminal/render/ScreenRenderer.h"
 #include "platform/core/Messages.h"
 #include "platform/core/VirtualKeys.h"
@@ -156,7 +156,7 @@ void TerminalInput::ReadTerminal() {
 
 void TerminalInput::Take(const DecodedInput& input) {
   if (const auto* paste = std::get_if<PastedText>(&input)) {
-    Paste(paste->text);
+    Paste(*paste);
     return;
   }
   platform::InputEvent event = std::get<platform::InputEvent>(input);
@@ -180,23 +180,11 @@ void TerminalInput::Take(const DecodedInput& input) {
 
 void TerminalInput::Pass(const platform::InputEvent& event) { m_events.push_back(event); }
 
-// Paths of existing files drop those files; other text is typed where the focus takes text,
-// line breaks pressing Enter.
-void TerminalInput::Paste(const std::string& text) {
-  if (std::optional<std::vector<std::string>> paths = DroppedPaths(text)) {
-    if (std::optional<POINT> point = DropPoint()) Pass(platform::FileDrop{std::move(*paths), *point, {}});
-    return;
-  }
-  if (m_help.IsActive() || !FocusTakesText()) return;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char character = text[i];
-    if (character == '\r' || character == '\n') {
-      if (character == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      Pass(platform::KeyPress{VK_RETURN, '\r'});
-      Pass(platform::KeyRelease{VK_RETURN});
-    } else {
-      Pass(platform::CharacterInput{character});
-    }
+// Pasted text is not for the help window.
+void TerminalInput::Paste(const PastedText& paste) {
+  for (platform::InputEvent& event : PasteEvents(paste, DropPoint)) {
+    if (std::holds_alternative<platform::TextPaste>(event) && m_help.IsActive()) continue;
+    Pass(event);
   }
 }
 

@@ -48,7 +48,7 @@ class TerminalInput final : public platform::InputSource {
   void ReadTerminal();
   void Take(const DecodedInput& input);
   void Pass(const platform::InputEvent& event);
-  void Paste(const std::string& text);
+  void Paste(const PastedText& paste);
   void Resized();
   void Resumed();
 

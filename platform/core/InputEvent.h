@@ -28,6 +28,12 @@ struct CharacterInput {
   char character = 0;
 };
 
+// Text the user pasted by the front end's own means (a terminal's paste): the focus window takes it
+// as its paste from the clipboard would take it, and the clipboard is left as it is.
+struct TextPaste {
+  std::string text;
+};
+
 enum class MouseButton { Left, Right };
 enum class ClickCount { Single, Double };
 
@@ -83,11 +89,17 @@ struct WindowMove {
   POINT topLeft;
 };
 
+// A message of the front end's own for the user, such as a paste it could not take whole: shown in
+// a message box over the active window, handled before the call returns.
+struct FrontEndNotice {
+  std::string text;
+};
+
 // Nothing happened: the modal loops look at their state again before they wait for more. A
 // script sends it after each of its checks, which may have ended a dialog.
 struct Wakeup {};
 
-using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, MousePress, MouseRelease, MouseMove, MouseWheel,
-                                FrameCommand, FileDrop, ScreenChange, WindowMove, Wakeup>;
+using InputEvent = std::variant<KeyPress, KeyRelease, CharacterInput, TextPaste, MousePress, MouseRelease, MouseMove,
+                                MouseWheel, FrameCommand, FileDrop, ScreenChange, WindowMove, FrontEndNotice, Wakeup>;
 
 }  // namespace platform

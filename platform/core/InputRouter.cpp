@@ -1,6 +1,8 @@
 #include "platform/core/InputRouter.h"
 
 #include "platform/core/Frame.h"
+#include "platform/core/ModalLoop.h"
+#include "platform/core/Notices.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
@@ -40,6 +42,16 @@ class Router {
     PostToKeyboardTarget(WM_CHAR, static_cast<BYTE>(input.character), 1);
   }
 
+  // Sent rather than posted: the text lives no longer than the event. Nothing waits in the queue
+  // before it, since the next event is taken only once the queue is empty.
+  void operator()(const TextPaste& paste) {
+    // An open menu has the keyboard, and takes no text.
+    if (ModalLoop::InnermostFilterCode() == MSGF_MENU) return;
+    HWND target = KeyboardTarget(m_system);
+    if (target != 0 && m_system.TakesInput(target))
+      SendMessage(target, WM_PASTE, 0, reinterpret_cast<LPARAM>(paste.text.c_str()));
+  }
+
   void operator()(const MousePress& press) {
     m_system.Keyboard().SetDown(ButtonKey(press.button), true);
     UINT message = press.button == MouseButton::Right         ? WM_RBUTTONDOWN
@@ -76,6 +88,10 @@ class Router {
     if (!window || window->Parent() != 0) return;
     RECT frame = window->Frame();
     MoveWindow(move.window, move.topLeft.x, move.topLeft.y, RectWidth(frame), RectHeight(frame), TRUE);
+  }
+
+  void operator()(const FrontEndNotice& notice) {
+    ShowNotice(m_system.Active(), notice.text);
   }
 
   void operator()(const Wakeup&) {}

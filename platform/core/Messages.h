@@ -88,7 +88,7 @@ inline constexpr UINT WM_DROPFILES = 0x0233;
 // Editing: what an edit field does with its selection and the clipboard.
 inline constexpr UINT WM_CUT = 0x0300;
 inline constexpr UINT WM_COPY = 0x0301;
-inline constexpr UINT WM_PASTE = 0x0302;
+inline constexpr UINT WM_PASTE = 0x0302;  // lParam: 0 for the clipboard's text, or the const char* to paste
 inline constexpr UINT WM_CLEAR = 0x0303;
 inline constexpr UINT WM_UNDO = 0x0304;  // TRUE when an edit was undone
 

@@ -4,9 +4,31 @@
 #include "platform/core/WindowSystem.h"
 
 namespace platform {
+namespace {
+
+const ModalLoop* g_innermost = nullptr;
+
+// The loop is innermost while it runs, however its run ends.
+class Innermost {
+ public:
+  explicit Innermost(const ModalLoop& loop) : m_outer(g_innermost) { g_innermost = &loop; }
+  ~Innermost() { g_innermost = m_outer; }
+  Innermost(const Innermost&) = delete;
+  Innermost& operator=(const Innermost&) = delete;
+
+ private:
+  const ModalLoop* m_outer;
+};
+
+}  // namespace
+
+std::optional<int> ModalLoop::InnermostFilterCode() {
+  return g_innermost ? g_innermost->m_filterCode : std::nullopt;
+}
 
 int ModalLoop::Run() {
   WindowSystem& system = WindowSystem::the();
+  Innermost innermost(*this);
   while (!m_result) {
     if (!CanContinue()) break;
     std::optional<MSG> message = system.NextMessage([this] { return !m_result && CanContinue(); });

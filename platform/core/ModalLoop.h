@@ -21,6 +21,10 @@ class ModalLoop {
   int Run();
   void End(int result);
 
+  // The filter code of the loop that runs innermost, the one that takes messages now; nothing
+  // outside every loop or inside one without a code.
+  static std::optional<int> InnermostFilterCode();
+
  protected:
   // TRUE when the loop's own handling took the message, which then is neither translated nor
   // dispatched.

@@ -2,10 +2,12 @@
 
 #include "platform/executable/ApplicationNames.h"
 #include "platform/core/MessageFilter.h"
+#include "platform/core/Notices.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/framework/AfxState.h"
 #include "platform/framework/CDialog.h"
 #include "platform/gdi/Pictures.h"
+#include "platform/messagebox/MessageBox.h"
 
 namespace {
 // As long a value as the settings file gives back.
@@ -21,6 +23,7 @@ CWinApp::~CWinApp() {
   if (platform::Framework().application != this) return;
   platform::Framework().application = nullptr;
   platform::SetMessageFilterHook(nullptr);
+  platform::SetNoticeShower(nullptr);
 }
 
 void CWinApp::TakeNamesFrom(const std::string& executablePath) {
@@ -78,6 +81,9 @@ BOOL AfxWinInit(const char* executablePath) {
   if (!app) return FALSE;
   app->TakeNamesFrom(executablePath ? executablePath : "");
   platform::SetMessageFilterHook([app](int code, MSG* message) { return app->ProcessMessageFilter(code, message); });
+  platform::SetNoticeShower([](HWND owner, const std::string& text) {
+    MessageBox(owner, text.c_str(), nullptr, MB_OK | MB_ICONEXCLAMATION);
+  });
   return TRUE;
 }
 
@@ -89,5 +95,6 @@ int AfxWinMainAs(const char* executablePath) {
   app->InitInstance();
   int code = app->ExitInstance();
   platform::SetMessageFilterHook(nullptr);
+  platform::SetNoticeShower(nullptr);
   return code;
 }

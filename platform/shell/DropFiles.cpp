@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 struct DropObject {
@@ -40,7 +41,10 @@ UINT DragQueryFile(HDROP handle, UINT index, char* buffer, UINT size) {
   if (drop == nullptr) return 0;
   if (index == kCountQuery) return static_cast<UINT>(drop->paths.size());
   if (index >= drop->paths.size()) return 0;
-  const std::string& path = drop->paths[index];
+  // A path that holds a NUL names no file, and cut at the NUL it would name another: it reads as
+  // no path at all.
+  std::string_view path = drop->paths[index];
+  if (path.find('\0') != std::string_view::npos) path = {};
   if (buffer == nullptr) return static_cast<UINT>(path.size());
   if (size == 0) return 0;
   std::size_t count = std::min<std::size_t>(path.size(), size - 1);

@@ -18,7 +18,7 @@ HDROP CreateDrop(const std::vector<std::string>& paths, POINT point);
 
 // The number of files for index 0xFFFF. Otherwise the length of path `index` with a null buffer;
 // else copies at most size - 1 characters of it and a terminating zero and returns how many it
-// copied. 0 for an index beyond the drop or an invalid handle.
+// copied. 0 for an index beyond the drop or an invalid handle; a path that holds a NUL is empty.
 UINT DragQueryFile(HDROP drop, UINT index, char* buffer, UINT size);
 // The point of the drop; FALSE, and (0, 0), for an invalid handle.
 BOOL DragQueryPoint(HDROP drop, POINT* point);

@@ -65,6 +65,67 @@ class DesktopWindowTest : public QObject {
     QCOMPARE(AllPending(model.Input()), "press:R" + at + " release:R" + at);
   }
 
+  void aPressOnADrawnScrollBarPartIsThePressOfTheModelsSamePart_data() {
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<int>("part");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("up-arrow") << int(Qt::Vertical) << int(QStyle::SC_ScrollBarSubLine) << "back-arrow";
+    QTest::newRow("down-arrow") << int(Qt::Vertical) << int(QStyle::SC_ScrollBarAddLine) << "forward-arrow";
+    QTest::newRow("above-the-handle") << int(Qt::Vertical) << int(QStyle::SC_ScrollBarSubPage) << "back-half";
+    QTest::newRow("below-the-handle") << int(Qt::Vertical) << int(QStyle::SC_ScrollBarAddPage) << "forward-half";
+    QTest::newRow("handle") << int(Qt::Vertical) << int(QStyle::SC_ScrollBarSlider) << "nowhere";
+    // The model's sideways arrows are one digit wide, the drawn ones are the style's.
+    QTest::newRow("right-arrow") << int(Qt::Horizontal) << int(QStyle::SC_ScrollBarAddLine) << "forward-arrow";
+    QTest::newRow("left-arrow") << int(Qt::Horizontal) << int(QStyle::SC_ScrollBarSubLine) << "back-arrow";
+  }
+
+  void aPressOnADrawnScrollBarPartIsThePressOfTheModelsSamePart() {
+    QFETCH(int, orientation);
+    QFETCH(int, part);
+    QFETCH(QString, lands);
+    ModelOnDesktop model;
+    HWND results = model.Item(IDC_RESULTS);
+    for (int line = 0; line < 60; ++line) model.AddResult("1+1 = 2, a line longer than the list is wide, and then some");
+    SendMessage(results, LB_SETHORIZONTALEXTENT, 2000, 0);
+    SendMessage(results, LB_SETTOPINDEX, 25, 0);
+    for (int step = 0; step < 40; ++step) SendMessage(results, WM_KEYDOWN, VK_RIGHT, 0);
+    auto list = *platform::view::ReadListBox(results);
+    bool vertical = orientation == Qt::Vertical;
+    const platform::view::ScrollBarView& bar = vertical ? *list.vertical : *list.horizontal;
+    QStyleOptionSlider option = desktop::ScrollBarOption(bar, Qt::Orientation(orientation),
+                                                         vertical ? list.rows : RectWidth(list.itemsRect), true,
+                                                         QStyle::SC_None, model.Window());
+    QRect drawn = model.Window().style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SubControl(part),
+                                                         &model.Window());
+    QVERIFY(!drawn.isEmpty());
+    // Near the part's far edge, where a drawn arrow and the model's narrower one part ways.
+    QPoint inBar = vertical ? QPoint(drawn.center().x(), part == QStyle::SC_ScrollBarSubLine ? drawn.bottom() - 1 : drawn.top() + 1)
+                            : QPoint(part == QStyle::SC_ScrollBarSubLine ? drawn.right() - 1 : drawn.left() + 1, drawn.center().y());
+    QPoint at = model.Local({bar.bar.left + inBar.x(), bar.bar.top + inBar.y()});
+    QImage before = model.Shot();
+    QTest::mousePress(&model.Window(), Qt::LeftButton, {}, at);
+    QString events = AllPending(model.Input());
+    QImage held = model.Shot();
+    QTest::mouseRelease(&model.Window(), Qt::LeftButton, {}, at);
+    AllPending(model.Input());
+    // The style draws its arrows and its handle sunken while held; the track it may not.
+    if (part != QStyle::SC_ScrollBarSubPage && part != QStyle::SC_ScrollBarAddPage)
+      QVERIFY2(held != before, "the part is drawn held while the button is down");
+    if (lands == "nowhere") {
+      QCOMPARE(events, QString());
+      return;
+    }
+    QRegularExpressionMatch press = QRegularExpression("^press:L\\((-?\\d+),(-?\\d+)\\)$").match(events);
+    QVERIFY2(press.hasMatch(), qPrintable(events));
+    POINT point{press.captured(1).toInt(), press.captured(2).toInt()};
+    int along = vertical ? point.y : point.x;
+    int middle = vertical ? (bar.bar.top + bar.bar.bottom) / 2 : (bar.bar.left + bar.bar.right) / 2;
+    if (lands == "back-arrow") QVERIFY(PtInRect(bar.backArrow, point));
+    if (lands == "forward-arrow") QVERIFY(PtInRect(bar.forwardArrow, point));
+    if (lands == "back-half") QVERIFY(PtInRect(bar.bar, point) && !PtInRect(bar.backArrow, point) && along < middle);
+    if (lands == "forward-half") QVERIFY(PtInRect(bar.bar, point) && !PtInRect(bar.forwardArrow, point) && along >= middle);
+  }
+
   void mouseOnTheEditTextLandsOnTheCharacterDrawnThere() {
     ModelOnDesktop model;
     auto combo = platform::view::ReadComboBox(model.Item(IDC_EXPRESSION));

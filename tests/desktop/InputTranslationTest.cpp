@@ -161,6 +161,9 @@ class InputTranslationTest : public QObject {
     QTest::newRow("comment-skipped") << QByteArray("# from a file manager\r\nfile:///a\r\n") << QByteArrayList{"/a"};
     QTest::newRow("this-host") << QByteArray("file://localhost/tmp/a\r\n") << QByteArrayList{"/tmp/a"};
     QTest::newRow("name-not-utf8") << QByteArray("file:///tmp/%FF.txt\r\n") << QByteArrayList{"/tmp/\xff.txt"};
+    // Kept whole, so that the drop refuses it rather than opening the file before the NUL.
+    QTest::newRow("escaped-nul-kept") << QByteArray("file:///tmp/victim.txt%00.png\r\n")
+                                      << QByteArrayList{QByteArray("/tmp/victim.txt\0.png", 20)};
     QTest::newRow("other-host") << QByteArray("file://elsewhere/tmp/a\r\n") << QByteArrayList{};
     QTest::newRow("web-address") << QByteArray("https://example.org/a.txt\r\n") << QByteArrayList{};
     QTest::newRow("one-web-address-refuses-all") << QByteArray("file:///a\r\nhttp://example.org/b\r\n")

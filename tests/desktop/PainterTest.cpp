@@ -129,18 +129,62 @@ class PainterTest : public QObject {
     QCOMPARE(Has(option.state, QStyle::State_HasFocus), showsFocus);
   }
 
+  void scrollBarOption_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("pressed");
+    QTest::addColumn<int>("shownPosition");
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("sunken");
+    QTest::newRow("not-scrolled") << 0 << 30 << true << int(QStyle::SC_None) << 0 << true << false;
+    QTest::newRow("past-the-end-shows-the-end") << 40 << 30 << true << int(QStyle::SC_None) << 30 << true << false;
+    QTest::newRow("nothing-to-scroll") << 0 << 0 << true << int(QStyle::SC_None) << 0 << false << false;
+    QTest::newRow("arrow-pressed") << 3 << 30 << true << int(QStyle::SC_ScrollBarAddLine) << 3 << true << true;
+    QTest::newRow("disabled-list-shows-no-press") << 3 << 30 << false << int(QStyle::SC_ScrollBarAddLine) << 3 << false
+                                                  << false;
+  }
+
   void scrollBarOption() {
+    QFETCH(int, position);
+    QFETCH(int, range);
+    QFETCH(bool, enabled);
+    QFETCH(int, pressed);
+    QFETCH(int, shownPosition);
+    QFETCH(bool, usable);
+    QFETCH(bool, sunken);
     QWidget widget;
     view::ScrollBarView bar;
-    bar.bar = {190, 0, 206, 100};
-    bar.position = 40;
+    bar.bar = {190, 20, 206, 120};
+    bar.position = position;
+    bar.range = range;
+    auto part = static_cast<QStyle::SubControl>(pressed);
+    QStyleOptionSlider option = desktop::ScrollBarOption(bar, Qt::Vertical, 8, enabled, part, widget);
+    // The style lays the parts out from the bar's own corner.
+    QCOMPARE(option.rect, QRect(0, 0, 16, 100));
+    QCOMPARE(option.maximum, range);
+    QCOMPARE(option.pageStep, 8);
+    QCOMPARE(option.sliderPosition, shownPosition);
+    QCOMPARE(Has(option.state, QStyle::State_Enabled), usable);
+    QCOMPARE(Has(option.state, QStyle::State_Sunken), sunken);
+    QCOMPARE(option.activeSubControls, sunken ? QStyle::SubControls(part) : QStyle::SubControls(QStyle::SC_None));
+  }
+
+  void scrollBarHandleFollowsPositionAndPage() {
+    QWidget widget;
+    QStyle& style = *widget.style();
+    view::ScrollBarView bar;
+    bar.bar = {190, 20, 206, 220};
     bar.range = 30;
-    QStyleOptionSlider option = desktop::ScrollBarOption(bar, Qt::Vertical, true, widget);
-    QCOMPARE(option.maximum, 30);
-    QCOMPARE(option.sliderPosition, 30);
-    QVERIFY(Has(option.state, QStyle::State_Enabled));
-    bar.range = 0;
-    QVERIFY(!Has(desktop::ScrollBarOption(bar, Qt::Vertical, true, widget).state, QStyle::State_Enabled));
+    auto handle = [&](int position, int page) {
+      bar.position = position;
+      QStyleOptionSlider option = desktop::ScrollBarOption(bar, Qt::Vertical, page, true, QStyle::SC_None, widget);
+      return style.subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, &widget);
+    };
+    QVERIFY(handle(0, 8).top() < handle(15, 8).top());
+    QVERIFY(handle(15, 8).top() < handle(30, 8).top());
+    QVERIFY(handle(0, 8).height() < handle(0, 30).height());
+    QVERIFY(QRect(0, 0, 16, 200).contains(handle(30, 8)));
   }
 
   void menuItemOption_data() {
@@ -208,6 +252,31 @@ class PainterTest : public QObject {
                  model.Local({selectionLeft - 3, middle + 2}));
     QVERIFY2(Count(shot, selected, highlight) > selected.width() * selected.height() / 3, "the selection");
     QCOMPARE(Count(shot, before, highlight), 0);
+  }
+
+  void scrollBarsAreDrawnWithTheirHandleWhereTheListIs() {
+    ModelOnDesktop model;
+    HWND results = model.Item(IDC_RESULTS);
+    for (int line = 0; line < 40; ++line) model.AddResult("1+1 = 2");
+    auto bar = [&] {
+      QImage shot = model.Shot();
+      RECT rect = view::ReadListBox(results)->vertical->bar;
+      return shot.copy(QRect(model.Local({rect.left, rect.top}), QSize(RectWidth(rect), RectHeight(rect))));
+    };
+    QImage top = bar();
+    SendMessage(results, LB_SETTOPINDEX, 40 - view::ReadListBox(results)->rows, 0);
+    QVERIFY(view::ReadListBox(results)->topIndex > 0);
+    QImage end = bar();
+    EnableWindow(results, FALSE);
+    QImage disabled = bar();
+    QVERIFY2(top != end, "the handle moves with the list");
+    QVERIFY2(end != disabled, "a disabled bar looks disabled");
+    // Below the top arrow and above the bottom one: the handle stands at one end, then at the other.
+    int cell = top.width();
+    QRect belowTop(0, cell, cell, cell);
+    QRect aboveBottom(0, top.height() - 2 * cell, cell, cell);
+    QVERIFY(top.copy(belowTop) != end.copy(belowTop));
+    QVERIFY(top.copy(aboveBottom) != end.copy(aboveBottom));
   }
 
   void hiddenControlsAreNotDrawn() {

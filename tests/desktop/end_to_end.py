@@ -244,6 +244,15 @@ class DesktopWindowTest(unittest.TestCase):
         time.sleep(0.3)
         self.assertEqual(self.program.results(), [])
 
+    def test_an_address_with_an_escaped_nul_names_no_file(self):
+        victim = self.file("victim.txt", "111*3\n")
+        self.assertEqual(self.drag("file://" + victim + "%00.png"), "copied")
+        box = wait_for("the message", lambda: self.program.find("alert"))
+        self.assertEqual(box.description, "Could not open file")
+        xdotool("key", "Return")
+        wait_for("the message to go", lambda: self.program.find("alert") is None)
+        self.assertEqual(self.program.results(), [])
+
     def test_the_settings_are_kept_between_runs(self):
         xdotool("key", "ctrl+o")
         xdotool("key", "ctrl+g")
@@ -297,6 +306,70 @@ class DesktopWindowTest(unittest.TestCase):
         self.assertEqual(self.program.wait(), 0)
         with open(os.path.join(self.config, "reckoner", "RECKONER.INI")) as settings:
             self.assertIn("Goniometric=1", settings.read())
+
+
+class StartTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="reckoner-desktop-")
+        self.program = None
+
+    def tearDown(self):
+        if self.program:
+            self.program.stop()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def start(self):
+        self.program = Program(os.path.join(self.directory, "config"))
+
+    def test_the_focus_at_start_ends_on_the_expression_box(self):
+        # A screen reader follows the last focus it hears.
+        events = events_while(self.start, ["focus:"], lambda got: False, timeout=6)
+        mine = [(role, name) for _, role, name in events if role in ("dialog", "text", "list", "push button")]
+        self.assertTrue(mine, events)
+        self.assertEqual(mine[-1], ("text", "Calculation:"), events)
+
+    def test_a_dropped_list_says_nothing_about_being_disabled(self):
+        self.start()
+        output = self.program.find("combo box", "Output:")
+        events = events_while(lambda: self.drop(output), ["object:state-changed"], lambda got: False, timeout=2)
+        self.assertEqual([e for e in events if e[0].split(":")[-1] in ("enabled", "sensitive")], [])
+
+    def drop(self, combo):
+        x, y = centre(combo)
+        xdotool("mousemove", str(x), str(y), "click", "1")
+
+
+class LostDisplayTest(unittest.TestCase):
+    """The program on an X server of its own, which the test ends."""
+
+    def setUp(self):
+        self.directory = tempfile.mkdtemp(prefix="reckoner-desktop-")
+        read, write = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "800x600x24", "-nolisten", "tcp"],
+                                     pass_fds=[write], stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as display:
+            self.display = ":" + display.readline().strip()
+
+    def tearDown(self):
+        if self.xvfb.poll() is None:
+            self.xvfb.kill()
+            self.xvfb.wait()
+        shutil.rmtree(self.directory, ignore_errors=True)
+
+    def test_a_lost_display_saves_the_settings_and_fails(self):
+        config = os.path.join(self.directory, "config")
+        program = Program(config, {"DISPLAY": self.display})
+        try:
+            subprocess.run(["xdotool", "key", "ctrl+o"], check=True, env=dict(os.environ, DISPLAY=self.display))
+            wait_for("Scientific", lambda: text_of(program.find("combo box", "Output:")) == "Scientific")
+            self.xvfb.kill()
+            self.xvfb.wait()
+            self.assertNotEqual(program.wait(), 0)
+        finally:
+            program.stop()
+        with open(os.path.join(config, "reckoner", "RECKONER.INI")) as settings:
+            self.assertIn("Output=1", settings.read())
 
 
 class LocaleTest(unittest.TestCase):

@@ -111,6 +111,18 @@ TEST_F(DroppedFilesTest, AFullListStopsTheDropAtTheFirstLineThatDoesNotFitWithOn
   EXPECT_EQ(left, "3");
 }
 
+// Cut at the NUL, the path would open another file than the one named.
+TEST_F(DroppedFilesTest, APathHoldingANulNamesNoFile) {
+  std::string victim = WriteFile("victim.txt", "6*7\n");
+  std::vector<std::string> lines;
+  script.DropFiles({victim + std::string(1, '\0') + ".png"}, IDC_EXPRESSION);
+  Answer();
+  script.Then([&] { lines = Lines(); });
+  Run();
+  EXPECT_EQ(lines, std::vector<std::string>{});
+  EXPECT_EQ(shown, (std::vector<ShownMessage>{{"Could not open file", "reckoner", MB_OK | MB_ICONSTOP}}));
+}
+
 TEST_F(DroppedFilesTest, AFifoIsNoFileToCalculate) {
   std::string fifo = (m_root.Path() / "fifo").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -33,6 +33,7 @@ inline std::string KeyName(UINT key) {
     case VK_NEXT: return "PgDn";
     case VK_DELETE: return "Del";
     case VK_PUNCTUATION: return "Punct";
+    case VK_APPS: return "Menu";
     default: return "key" + std::to_string(key);
   }
 }
@@ -80,10 +81,16 @@ struct EventDescriber {
     for (const auto& path : drop.paths) text += " " + path;
     return text + " at " + Point(drop.point);
   }
+  std::string operator()(const platform::TextPaste& paste) const {
+    std::string text = "text ";
+    for (char byte : paste.text) text += ByteText(byte);
+    return text;
+  }
+  std::string operator()(const platform::FrontEndNotice& notice) const { return "notice " + notice.text; }
   std::string operator()(const platform::Wakeup&) const { return "wakeup"; }
   std::string operator()(const platform::InputEvent& event) const { return std::visit(*this, event); }
   std::string operator()(const terminal::PastedText& paste) const {
-    std::string text = "paste ";
+    std::string text = paste.cut ? "cut paste " : "paste ";
     for (char byte : paste.text) text += ByteText(byte);
     return text;
   }

@@ -46,6 +46,16 @@ TEST_F(DroppedPathsTest, PastesOfExistingFilesAreDrops) {
        {Path("with space.txt"), Path("plain.txt")}},
       {"line-breaks", "file://" + Dir() + "/plain.txt\r\nfile://" + Dir() + "/it's.txt\r\n",
        {Path("plain.txt"), Path("it's.txt")}},
+      {"uris-after-carriage-returns", "file://" + Dir() + "/plain.txt\rfile://" + Dir() + "/it's.txt\r",
+       {Path("plain.txt"), Path("it's.txt")}},
+      {"uris-after-mixed-line-ends",
+       "file://" + Dir() + "/plain.txt\rfile://" + Dir() + "/it's.txt\nfile://" + Dir() + "/with%20space.txt\r\n",
+       {Path("plain.txt"), Path("it's.txt"), Path("with space.txt")}},
+      {"paths-after-carriage-returns", Dir() + "/plain.txt\r'" + Dir() + "/it'\\''s.txt'\r\n" + Dir() + "/plain.txt",
+       {Path("plain.txt"), Path("it's.txt"), Path("plain.txt")}},
+      // A path that holds a NUL names no file, whatever its part before the NUL names: it is
+      // dropped as it is, to be refused whole.
+      {"uri-with-nul", "file://" + Dir() + "/plain.txt%00.png", {Path("plain.txt") + std::string(1, '\0') + ".png"}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.id);

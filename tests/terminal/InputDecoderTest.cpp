@@ -87,6 +87,8 @@ TEST(InputDecoderTest, CursorAndFunctionKeys) {
       {"shift-tab", "\x1b[Z", "+Shift +Tab#9 -Tab -Shift"},
       {"keypad-enter", "\x1bOM", "+Enter#13 -Enter"},
       {"keypad-plus", "\x1bOk", "+Punct'+' -Punct"},
+      {"menu-key", "\x1b[29~", "+Menu -Menu"},
+      {"shift-menu-key", "\x1b[29;2~", "+Shift +Menu -Menu -Shift"},
   });
 }
 
@@ -119,6 +121,7 @@ TEST(InputDecoderTest, ExtendedKeyboardForms) {
       {"kitty-text-beyond-ascii", "\x1b[228;;228u", "+Punct '\\xc3' '\\xa4' -Punct"},
       {"kitty-keypad-digit-is-no-main-digit", "\x1b[57400;5u", "+Ctrl +Punct -Punct -Ctrl"},
       {"kitty-media-key-dropped", "\x1b[57428u", ""},
+      {"kitty-menu-key", "\x1b[57363u", "+Menu -Menu"},
       {"kitty-ctrl-alone", "\x1b[57442u\x1b[57442;5:3u", "+Ctrl -Ctrl"},
       {"kitty-ctrl-held-over-digit", "\x1b[57442u\x1b[49;5u\x1b[49;5:3u\x1b[57442;5:3u", "+Ctrl +1 -1 -Ctrl"},
       {"kitty-repeat-and-text", "\x1b[57441u\x1b[97;2;65u\x1b[97;2:2;65u\x1b[97;2:3u\x1b[57441;2:3u",
@@ -130,6 +133,25 @@ TEST(InputDecoderTest, ExtendedKeyboardForms) {
       {"xterm-ctrl-1", "\x1b[27;5;49~", "+Ctrl +1 -1 -Ctrl"},
       {"xterm-ctrl-shift-punctuation", "\x1b[27;6;33~", "+Shift +Ctrl +Punct -Punct -Ctrl -Shift"},
       {"xterm-shift-punctuation-types-it", "\x1b[27;2;33~", "+Shift +Punct'!' -Punct -Shift"},
+  });
+}
+
+// Every event says which modifiers are held. Once the terminal has reported the modifier keys, one
+// it no longer reports (another client, lost events) is held only for the events that name it.
+TEST(InputDecoderTest, ModifiersFollowEachEvent) {
+  const std::string ctrlPressedAndReleased = "\x1b[57442u\x1b[57442;5:3u";
+  CheckRows({
+      {"kitty-chord-without-ctrl-reports", ctrlPressedAndReleased + "\x1b[49;5u" "4",
+       "+Ctrl -Ctrl +Ctrl +1 -Ctrl +4'4' -4"},
+      {"xterm-chord-after-kitty-chord", ctrlPressedAndReleased + "\x1b[49;5u\x1b[27;5;49~" "4",
+       "+Ctrl -Ctrl +Ctrl +1 -Ctrl +Ctrl +1 -1 -Ctrl +4'4' -4"},
+      {"kitty-release-names-ctrl-again", ctrlPressedAndReleased + "\x1b[49;5u\x1b[49;5:3u",
+       "+Ctrl -Ctrl +Ctrl +1 -Ctrl +Ctrl -1 -Ctrl"},
+      {"plain-byte-lets-held-ctrl-go", "\x1b[57442u" "4", "+Ctrl -Ctrl +4'4' -4"},
+      {"text-beyond-ascii-lets-ctrl-go", "\x1b[57442u\xc3\xa9", "+Ctrl -Ctrl '\\xc3' '\\xa9'"},
+      {"chord-lacking-ctrl-lets-it-go", "\x1b[57442u\x1b[27;1;52~", "+Ctrl -Ctrl +4'4' -4"},
+      {"chord-with-ctrl-held-keeps-it", "\x1b[57442u\x1b[27;5;49~\x1b[57442;5:3u", "+Ctrl +1 -1 -Ctrl"},
+      {"shift-reported-then-plain-byte", "\x1b[57441u" "a", "+Shift -Shift +A'a' -A"},
   });
 }
 
@@ -195,7 +217,17 @@ TEST(InputDecoderTest, PasteLimits) {
   auto paste = decoder.Next();
   ASSERT_TRUE(paste && std::holds_alternative<terminal::PastedText>(*paste));
   EXPECT_EQ(std::get<terminal::PastedText>(*paste).text, std::string(InputDecoder::kLongestPaste, 'x'));
+  EXPECT_TRUE(std::get<terminal::PastedText>(*paste).cut);
   EXPECT_EQ(Drain(decoder), "+Q'q' -Q");
+
+  // Hundreds of paths, or thousands of lines, come whole.
+  std::string lines;
+  for (int i = 0; i < 3000; ++i) lines += "/tmp/a dropped file of expressions " + std::to_string(i) + ".txt\r";
+  decoder.Add("\x1b[200~" + lines + "\x1b[201~");
+  paste = decoder.Next();
+  ASSERT_TRUE(paste && std::holds_alternative<terminal::PastedText>(*paste));
+  EXPECT_EQ(std::get<terminal::PastedText>(*paste).text, lines);
+  EXPECT_FALSE(std::get<terminal::PastedText>(*paste).cut);
 
   // A paste whose end never comes is taken as it is after a long pause, not after the Escape delay.
   decoder.Add("\x1b[200~12");

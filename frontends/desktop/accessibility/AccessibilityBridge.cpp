@@ -2,6 +2,9 @@
 
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <bit>
+#include <iterator>
 
 #include "frontends/desktop/accessibility/AccessibleControls.h"
 #include "frontends/desktop/accessibility/AccessibleDialog.h"
@@ -22,8 +25,12 @@ using platform::Change;
 // Beyond this many changes between two flushes (a dropped file of many lines), the details are
 // dropped: the lists say that their children changed, and the last line is announced.
 constexpr std::size_t kMostChanges = 4096;
-// A list that gains more lines at once says so with one event instead of one per line.
+// A list that gains more lines at once, or changes the selection of more, says so with one
+// event instead of one per line.
 constexpr int kMostItemEvents = 64;
+// The list lines whose accessible objects are kept: a screen reader looks at the lines around
+// the caret, a walk through a long list at one line after another.
+constexpr std::size_t kMostItemObjects = 256;
 
 AccessibilityBridge* g_bridge = nullptr;
 
@@ -41,6 +48,26 @@ void Send(QAccessibleInterface* target, QAccessible::Event type) {
 
 QAccessibleInterface* Registered(QAccessible::Id id) { return QAccessible::accessibleInterface(id); }
 
+void DeleteAll(const std::vector<QAccessible::Id>& ids) {
+  for (QAccessible::Id id : ids) QAccessible::deleteAccessibleInterface(id);
+}
+
+// A state as its flags in one word, to tell two states apart flag by flag.
+using StateBits = quint64;
+static_assert(sizeof(QAccessible::State) == sizeof(StateBits));
+
+StateBits BitsOf(const QAccessible::State& state) { return std::bit_cast<StateBits>(state); }
+QAccessible::State StateOf(StateBits bits) { return std::bit_cast<QAccessible::State>(bits); }
+
+// The flags that events of their own report: the focus, the window's activation, showing and hiding.
+StateBits ReportedElsewhere() {
+  QAccessible::State state;
+  state.focused = true;
+  state.active = true;
+  state.invisible = true;
+  return BitsOf(state);
+}
+
 template <class Map, class Key, class Make>
 QAccessibleInterface* Cached(Map& map, const Key& key, Make make) {
   auto found = map.find(key);
@@ -53,7 +80,7 @@ QAccessibleInterface* Cached(Map& map, const Key& key, Make make) {
 }  // namespace
 
 AccessibilityBridge::AccessibilityBridge(DesktopWindows& windows, DesktopInput& input)
-    : m_windows(windows), m_input(input) {
+    : m_windows(windows), m_input(input), m_items(kMostItemObjects) {
   g_bridge = this;
   QAccessible::installFactory(MakeInterface);
   m_menu = new AccessibleMenu(*this);
@@ -72,7 +99,7 @@ AccessibilityBridge::~AccessibilityBridge() {
   g_bridge = nullptr;
   for (const auto& [window, id] : m_controls) QAccessible::deleteAccessibleInterface(id);
   for (const auto& [window, id] : m_editFields) QAccessible::deleteAccessibleInterface(id);
-  for (const auto& [item, id] : m_items) QAccessible::deleteAccessibleInterface(id);
+  DeleteAll(m_items.TakeAll());
   for (QAccessible::Id id : m_menuItems) QAccessible::deleteAccessibleInterface(id);
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_menu));
   QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(m_announcement));
@@ -88,10 +115,12 @@ QAccessibleInterface* AccessibilityBridge::InterfaceFor(HWND handle) const {
   if (!window) return nullptr;
   if (window->parent == 0) {
     ModelWindow* desktop = m_windows.WindowFor(handle);
-    return desktop ? QAccessible::queryAccessibleInterface(desktop) : nullptr;
+    QAccessibleInterface* dialog = desktop ? QAccessible::queryAccessibleInterface(desktop) : nullptr;
+    if (dialog) m_states.try_emplace(handle, dialog->state());
+    return dialog;
   }
   auto& self = const_cast<AccessibilityBridge&>(*this);
-  return Cached(m_controls, handle, [&]() -> QAccessibleInterface* {
+  QAccessibleInterface* control = Cached(m_controls, handle, [&]() -> QAccessibleInterface* {
     switch (window->kind) {
       case platform::WindowKind::Button:
         return new AccessibleButton(self, handle);
@@ -106,6 +135,8 @@ QAccessibleInterface* AccessibilityBridge::InterfaceFor(HWND handle) const {
     }
     return new AccessibleLabel(self, handle);
   });
+  m_states.try_emplace(handle, control->state());
+  return control;
 }
 
 QAccessibleInterface* AccessibilityBridge::EditFieldOf(HWND comboBox) const {
@@ -114,8 +145,10 @@ QAccessibleInterface* AccessibilityBridge::EditFieldOf(HWND comboBox) const {
 }
 
 QAccessibleInterface* AccessibilityBridge::ItemFor(HWND list, int index) const {
-  auto& self = const_cast<AccessibilityBridge&>(*this);
-  return Cached(m_items, std::make_pair(list, index), [&] { return new AccessibleListItem(self, list, index); });
+  if (QAccessible::Id id = m_items.Find({list, index})) return Registered(id);
+  auto* made = new AccessibleListItem(const_cast<AccessibilityBridge&>(*this), list, index);
+  DeleteAll(m_items.Add({list, index}, QAccessible::registerAccessibleInterface(made)));
+  return made;
 }
 
 QAccessibleInterface* AccessibilityBridge::MenuItemFor(int index) const {
@@ -193,12 +226,56 @@ void AccessibilityBridge::Flush() {
         ForgetItems(change.window, change.change == Change::ItemsRemoved && change.first < 0 ? 0 : change.first);
       if (change.change == Change::TextChanged) m_editTexts.erase(change.window);
     }
+    // What a client learns from now on, it learns from the model as it is.
+    m_states.clear();
+    m_selections.clear();
     return;
   }
-  for (const platform::ChangeEvent& change : changes) Raise(change);
-  if (overflowed) {
-    for (const auto& [window, id] : m_controls) Send(Registered(id), QAccessible::ObjectReorder);
+  std::vector<HWND> selectionsChanged;
+  for (const platform::ChangeEvent& change : JoinAppendedLines(std::move(changes))) {
+    if (change.change != Change::ItemsSelected) {
+      Raise(change);
+    } else if (std::find(selectionsChanged.begin(), selectionsChanged.end(), change.window) == selectionsChanged.end()) {
+      selectionsChanged.push_back(change.window);
+    }
   }
+  if (overflowed) {
+    for (const auto& [window, id] : m_controls) {
+      RaiseChildrenChanged(window);
+      if (QAccessibleInterface* control = Registered(id)) RaiseStateChanges(window, control);
+      // The lines' numbers may have moved under what was told: the selection is told afresh.
+      if (view::ReadListBox(window)) {
+        m_selections[window].many = true;
+        selectionsChanged.push_back(window);
+      }
+    }
+  }
+  // Against the lines as they were told, moved by the lines added and removed since: each line
+  // whose selection differs now is told once, however often it changed in between.
+  for (HWND list : selectionsChanged) {
+    if (view::ReadListBox(list)) RaiseSelectionChanges(list);
+  }
+}
+
+std::vector<platform::ChangeEvent> AccessibilityBridge::JoinAppendedLines(std::vector<platform::ChangeEvent> changes) {
+  // A drop appends a line at a time; a client hears of the lines appended since it last heard,
+  // as one change, and of the newest of them.
+  std::vector<platform::ChangeEvent> joined;
+  std::unordered_map<HWND, std::size_t> lastAppend;
+  for (platform::ChangeEvent& change : changes) {
+    if (change.change == Change::ItemsAdded) {
+      auto found = lastAppend.find(change.window);
+      if (found != lastAppend.end() && joined[found->second].last + 1 == change.first) {
+        joined[found->second].last = change.last;
+        continue;
+      }
+      lastAppend[change.window] = joined.size();
+    } else if (change.change == Change::ItemsRemoved || change.change == Change::WindowDestroyed) {
+      lastAppend.erase(change.window);
+    }
+    joined.push_back(change);
+  }
+  return joined;
 }
 
 void AccessibilityBridge::RaiseFocus() {
@@ -247,24 +324,20 @@ void AccessibilityBridge::Raise(const platform::ChangeEvent& change) {
       }
       break;
     case Change::ItemsAdded:
+      ShiftSelection(window, change.first, change.last - change.first + 1);
       if (view::ReadListBox(window)) RaiseItemsAdded(window, change.first, change.last);
       break;
     case Change::ItemsRemoved:
+      if (change.first < 0) m_selections.erase(window);
+      else ShiftSelection(window, change.first, -(change.last - change.first + 1));
       ForgetItems(window, change.first < 0 ? 0 : change.first);
-      Send(InterfaceFor(window), QAccessible::ObjectReorder);
+      RaiseChildrenChanged(window);
       break;
     case Change::ItemsSelected:
-      for (const auto& [item, id] : m_items) {
-        bool inRange = change.first < 0 || (item.second >= change.first && item.second <= change.last);
-        if (item.first == window && inRange) Send(Registered(id), QAccessible::Selection);
-      }
+      if (view::ReadListBox(window)) RaiseSelectionChanges(window);
       break;
     case Change::StateChanged:
-      if (QAccessibleInterface* target = InterfaceFor(window)) {
-        QAccessible::State changed;
-        changed.disabled = true;
-        Send(QAccessibleStateChangeEvent(target, changed));
-      }
+      if (QAccessibleInterface* target = InterfaceFor(window)) RaiseStateChanges(window, target);
       break;
     case Change::ValueChanged:
       if (QAccessibleInterface* target = InterfaceFor(window))
@@ -322,11 +395,68 @@ void AccessibilityBridge::RaiseTextChange(HWND window) {
   else Send(QAccessibleTextUpdateEvent(edit, position, removed, inserted));
 }
 
+void AccessibilityBridge::RaiseChildrenChanged(HWND control) {
+  QAccessibleInterface* target = InterfaceFor(control);
+  if (!target) return;
+  // A reorder makes the desktop name every child again; a long list names its last line instead,
+  // which tells its new length at the cost of one line.
+  int children = target->childCount();
+  if (view::ReadListBox(control) && children > kMostItemEvents)
+    Send(ItemFor(control, children - 1), QAccessible::ObjectCreated);
+  else
+    Send(target, QAccessible::ObjectReorder);
+}
+
+void AccessibilityBridge::RaiseStateChanges(HWND window, QAccessibleInterface* target) {
+  // One change of the model may change several states (a list dropped is expanded and no longer
+  // collapsed); each is raised as itself, since a client reads one state from each event.
+  QAccessible::State now = target->state();
+  QAccessible::State& told = m_states.try_emplace(window, now).first->second;
+  StateBits changed = (BitsOf(told) ^ BitsOf(now)) & ~ReportedElsewhere();
+  told = now;
+  for (StateBits bit = 1; bit != 0 && changed != 0; bit <<= 1) {
+    if (!(changed & bit)) continue;
+    changed &= ~bit;
+    Send(QAccessibleStateChangeEvent(target, StateOf(bit)));
+  }
+}
+
+void AccessibilityBridge::RaiseSelectionChanges(HWND list) {
+  std::optional<view::ListBoxView> shown = view::ReadListBox(list);
+  SelectionTold& told = m_selections[list];
+  SelectionTold now;
+  now.many = shown->items->SelectedCount() > kMostItemEvents;
+  if (!now.many) now.lines = shown->items->SelectedIndices(kMostItemEvents);
+  if (told.many || now.many) {
+    // Too many lines to name one by one, now or in what was told: the list says it changed.
+    Send(InterfaceFor(list), QAccessible::SelectionWithin);
+  } else {
+    // The lines that left the selection or joined it; the others say nothing.
+    std::vector<int> changed;
+    std::set_symmetric_difference(told.lines.begin(), told.lines.end(), now.lines.begin(), now.lines.end(),
+                                  std::back_inserter(changed));
+    for (int index : changed) {
+      if (shown->items->IsValid(index)) Send(ItemFor(list, index), QAccessible::Selection);
+    }
+  }
+  told = std::move(now);
+}
+
+void AccessibilityBridge::ShiftSelection(HWND list, int from, int by) {
+  auto found = m_selections.find(list);
+  if (found == m_selections.end() || found->second.many) return;
+  std::vector<int>& lines = found->second.lines;
+  // Lines removed leave the selection with their lines; the later ones move up or down.
+  if (by < 0) std::erase_if(lines, [&](int line) { return line >= from && line < from - by; });
+  for (int& line : lines) {
+    if (line >= from) line += by;
+  }
+}
+
 void AccessibilityBridge::RaiseItemsAdded(HWND list, int first, int last) {
   ForgetItems(list, first);
-  QAccessibleInterface* target = InterfaceFor(list);
   if (last - first + 1 > kMostItemEvents) {
-    Send(target, QAccessible::ObjectReorder);
+    RaiseChildrenChanged(list);
   } else {
     for (int index = first; index <= last; ++index) Send(ItemFor(list, index), QAccessible::ObjectCreated);
   }
@@ -344,16 +474,7 @@ void AccessibilityBridge::Announce(HWND list, int index) {
   Send(m_announcement, QAccessible::ObjectShow);
 }
 
-void AccessibilityBridge::ForgetItems(HWND list, int from) {
-  for (auto it = m_items.begin(); it != m_items.end();) {
-    if (it->first.first == list && it->first.second >= from) {
-      QAccessible::deleteAccessibleInterface(it->second);
-      it = m_items.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
+void AccessibilityBridge::ForgetItems(HWND list, int from) { DeleteAll(m_items.Forget(list, from)); }
 
 void AccessibilityBridge::ForgetWindow(HWND window) {
   if (auto found = m_controls.find(window); found != m_controls.end()) {
@@ -366,6 +487,8 @@ void AccessibilityBridge::ForgetWindow(HWND window) {
   }
   ForgetItems(window, 0);
   m_editTexts.erase(window);
+  m_states.erase(window);
+  m_selections.erase(window);
   if (m_announcement->TopLevel() == window) m_announcement->Set(0, {}, {});
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QAccessible>
-#include <map>
 #include <memory>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "frontends/desktop/accessibility/AccessibleItemCache.h"
 #include "platform/core/Changes.h"
 
 class QWindow;
@@ -56,10 +56,15 @@ class AccessibilityBridge {
   void ReplaceText(HWND comboBox, int start, int end, const QString& text);
 
  private:
+  static std::vector<platform::ChangeEvent> JoinAppendedLines(std::vector<platform::ChangeEvent> changes);
   void Raise(const platform::ChangeEvent& change);
   void RaiseTextChange(HWND window);
+  void RaiseChildrenChanged(HWND control);
+  void RaiseStateChanges(HWND window, QAccessibleInterface* target);
   void RaiseItemsAdded(HWND list, int first, int last);
+  void RaiseSelectionChanges(HWND list);
   void ForgetItems(HWND list, int from);
+  void ShiftSelection(HWND list, int from, int by);
   void ForgetWindow(HWND window);
   void Announce(HWND list, int index);
 
@@ -71,12 +76,20 @@ class AccessibilityBridge {
   // The objects made so far; the accessibility registry owns them.
   mutable std::unordered_map<HWND, QAccessible::Id> m_controls;
   mutable std::unordered_map<HWND, QAccessible::Id> m_editFields;
-  mutable std::map<std::pair<HWND, int>, QAccessible::Id> m_items;
+  mutable AccessibleItemCache m_items;
   mutable std::vector<QAccessible::Id> m_menuItems;
   AccessibleMenu* m_menu;
   AccessibleAnnouncement* m_announcement;
   // The edit fields' texts as last announced, to tell what a change inserted or removed.
   std::unordered_map<HWND, QString> m_editTexts;
+  // Each window's state as a client last learnt it, to tell which of its states a change changed.
+  mutable std::unordered_map<HWND, QAccessible::State> m_states;
+  // The lines of each list last told selected, ascending; `many` when they were too many to list.
+  struct SelectionTold {
+    std::vector<int> lines;
+    bool many = false;
+  };
+  std::unordered_map<HWND, SelectionTold> m_selections;
 };
 
 }  // namespace desktop

@@ -31,9 +31,17 @@ void PaintDroppedList(const PaintContext& context, const view::ComboBoxView& com
 int EditTextInset(const view::ComboBoxView& combo, const QWidget& widget);
 
 QStyleOptionViewItem RowOption(const view::ListRow& row, bool listFocused, bool enabled, const QWidget& widget);
-QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, bool enabled,
-                                   const QWidget& widget);
+// A list's scroll bar as the style draws one, at the style's origin: its handle shows `page` of
+// the range beside it, and `pressed` is the part held down, SC_None for none.
+QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, int page, bool enabled,
+                                   QStyle::SubControl pressed, const QWidget& widget);
 void PaintListBox(const PaintContext& context, const view::ListBoxView& list, const platform::FontDescription& font);
+// The part of the list's scroll bars that the style draws under the point, with the bar it
+// belongs to; nothing off the bars.
+std::optional<HeldScrollBar> ScrollBarPartAt(const view::ListBoxView& list, POINT point, const QWidget& widget);
+// Where on the model's bar a press does what a press on the drawn part does: the model's arrows
+// and the halves of its track. Nothing for the handle, which the model does not drag.
+std::optional<POINT> ModelPointForPart(const view::ListBoxView& list, const HeldScrollBar& held);
 
 QStyleOptionMenuItem MenuItemOption(const view::MenuItemView& item, const view::MenuView& menu,
                                     const QWidget& widget);

@@ -6,10 +6,23 @@
 namespace desktop {
 namespace {
 
-void PaintScrollBar(const PaintContext& context, const view::ScrollBarView& bar, Qt::Orientation orientation,
-                    bool enabled) {
-  QStyleOptionSlider option = ScrollBarOption(bar, orientation, enabled, context.widget);
-  context.style().drawComplexControl(QStyle::CC_ScrollBar, &option, &context.painter, &context.widget);
+int PageOf(const view::ListBoxView& list, Qt::Orientation orientation) {
+  return orientation == Qt::Vertical ? list.rows : RectWidth(list.itemsRect);
+}
+
+void PaintScrollBar(const PaintContext& context, const view::ListBoxView& list, const view::ScrollBarView& bar,
+                    Qt::Orientation orientation) {
+  const HeldScrollBar* held = context.heldBar;
+  QStyle::SubControl pressed =
+      held && held->list == list.handle && held->orientation == orientation ? held->part : QStyle::SC_None;
+  QStyleOptionSlider option =
+      ScrollBarOption(bar, orientation, PageOf(list, orientation), list.enabled, pressed, context.widget);
+  // The style lays a bar's parts out from its own top left corner, as a scroll bar widget has it.
+  QPainter& painter = context.painter;
+  painter.save();
+  painter.translate(bar.bar.left, bar.bar.top);
+  context.style().drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, &context.widget);
+  painter.restore();
 }
 
 }  // namespace
@@ -58,21 +71,27 @@ void PaintRows(const PaintContext& context, const std::vector<view::ListRow>& ro
   painter.restore();
 }
 
-QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, bool enabled,
-                                   const QWidget& widget) {
+QStyleOptionSlider ScrollBarOption(const view::ScrollBarView& bar, Qt::Orientation orientation, int page, bool enabled,
+                                   QStyle::SubControl pressed, const QWidget& widget) {
   QStyleOptionSlider option;
   option.initFrom(&widget);
-  option.rect = ToQRect(bar.bar);
+  option.rect = QRect(0, 0, RectWidth(bar.bar), RectHeight(bar.bar));
   option.orientation = orientation;
   option.state = QStyle::State_None;
-  if (enabled && bar.range > 0) option.state |= QStyle::State_Enabled;
+  bool usable = enabled && bar.range > 0;
+  if (usable) option.state |= QStyle::State_Enabled;
   if (orientation == Qt::Horizontal) option.state |= QStyle::State_Horizontal;
+  if (!usable) option.palette.setCurrentColorGroup(QPalette::Disabled);
   option.subControls = QStyle::SC_All;
+  if (usable && pressed != QStyle::SC_None) {
+    option.activeSubControls = pressed;
+    option.state |= QStyle::State_Sunken;
+  }
   option.minimum = 0;
-  option.maximum = bar.range;
-  option.sliderPosition = option.sliderValue = std::clamp(bar.position, 0, std::max(0, bar.range));
-  // The model's thumb is one arrow long, whatever the length of the list.
-  option.pageStep = 0;
+  option.maximum = std::max(0, bar.range);
+  option.sliderPosition = option.sliderValue = std::clamp(bar.position, 0, option.maximum);
+  // The handle's length is the part of the whole that one page shows.
+  option.pageStep = std::max(1, page);
   option.singleStep = 1;
   return option;
 }
@@ -91,8 +110,46 @@ void PaintListBox(const PaintContext& context, const view::ListBoxView& list, co
     context.style().drawPrimitive(QStyle::PE_Frame, &frame, &painter, &context.widget);
   }
   PaintRows(context, list.shown, list.itemsRect, list.focused, list.enabled, FontFor(context.widget.font(), font));
-  if (list.vertical) PaintScrollBar(context, *list.vertical, Qt::Vertical, list.enabled);
-  if (list.horizontal) PaintScrollBar(context, *list.horizontal, Qt::Horizontal, list.enabled);
+  if (list.vertical) PaintScrollBar(context, list, *list.vertical, Qt::Vertical);
+  if (list.horizontal) PaintScrollBar(context, list, *list.horizontal, Qt::Horizontal);
+}
+
+std::optional<HeldScrollBar> ScrollBarPartAt(const view::ListBoxView& list, POINT point, const QWidget& widget) {
+  for (Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+    const std::optional<view::ScrollBarView>& bar = orientation == Qt::Vertical ? list.vertical : list.horizontal;
+    if (!bar || !PtInRect(bar->bar, point)) continue;
+    QStyleOptionSlider option =
+        ScrollBarOption(*bar, orientation, PageOf(list, orientation), list.enabled, QStyle::SC_None, widget);
+    QStyle::SubControl part = widget.style()->hitTestComplexControl(
+        QStyle::CC_ScrollBar, &option, QPoint(point.x - bar->bar.left, point.y - bar->bar.top), &widget);
+    return HeldScrollBar{list.handle, orientation, part};
+  }
+  return std::nullopt;
+}
+
+std::optional<POINT> ModelPointForPart(const view::ListBoxView& list, const HeldScrollBar& held) {
+  const std::optional<view::ScrollBarView>& bar = held.orientation == Qt::Vertical ? list.vertical : list.horizontal;
+  if (!bar) return std::nullopt;
+  auto middle = [](const RECT& rect) { return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}; };
+  // Just inside the track, beside one arrow or the other: the half that pages that way.
+  POINT afterBack = held.orientation == Qt::Vertical ? POINT{middle(bar->bar).x, bar->backArrow.bottom}
+                                                     : POINT{bar->backArrow.right, middle(bar->bar).y};
+  POINT beforeForward = held.orientation == Qt::Vertical ? POINT{middle(bar->bar).x, bar->forwardArrow.top - 1}
+                                                         : POINT{bar->forwardArrow.left - 1, middle(bar->bar).y};
+  switch (held.part) {
+    case QStyle::SC_ScrollBarSubLine:
+      return middle(bar->backArrow);
+    case QStyle::SC_ScrollBarAddLine:
+      return middle(bar->forwardArrow);
+    case QStyle::SC_ScrollBarSubPage:
+    case QStyle::SC_ScrollBarFirst:
+      return afterBack;
+    case QStyle::SC_ScrollBarAddPage:
+    case QStyle::SC_ScrollBarLast:
+      return beforeForward;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace desktop

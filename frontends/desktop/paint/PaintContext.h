@@ -10,15 +10,24 @@
 
 #include "platform/core/DeviceMetrics.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Handles.h"
 #include "platform/text/Label.h"
 
 namespace desktop {
+
+// The part of a list's scroll bar that the left button holds down.
+struct HeldScrollBar {
+  HWND list = 0;
+  Qt::Orientation orientation = Qt::Vertical;
+  QStyle::SubControl part = QStyle::SC_None;
+};
 
 // What every painter draws with: the painter, already set to the model's screen coordinates,
 // and the widget whose style, palette and font are the desktop's.
 struct PaintContext {
   QPainter& painter;
   const QWidget& widget;
+  const HeldScrollBar* heldBar = nullptr;
   QStyle& style() const { return *widget.style(); }
   const QPalette& palette() const { return widget.palette(); }
 };

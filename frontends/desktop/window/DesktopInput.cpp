@@ -21,6 +21,7 @@ DesktopInput::DesktopInput() : m_windows(*this) {}
 DesktopInput::~DesktopInput() = default;
 
 void DesktopInput::BringUpToDate() {
+  if (m_displayLost) return;
   m_windows.Sync();
   if (m_accessibility) m_accessibility->Flush();
 }
@@ -45,6 +46,7 @@ std::optional<platform::InputEvent> DesktopInput::NextEvent() {
 }
 
 void DesktopInput::ShowWork() {
+  if (m_displayLost) return;
   BringUpToDate();
   // Painting and the desktop's questions only: what the user does meanwhile waits its turn.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -71,6 +73,11 @@ void DesktopInput::Pass(platform::InputEvent event) { m_pending.push_back(std::m
 
 void DesktopInput::AskToClose() {
   if (m_closeRequests < 0) m_closeRequests = kCloseRequests;
+}
+
+void DesktopInput::DisplayLost() {
+  m_displayLost = true;
+  AskToClose();
 }
 
 }  // namespace desktop

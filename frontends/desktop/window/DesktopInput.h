@@ -41,6 +41,10 @@ class DesktopInput final : public platform::InputSource {
   // The desktop asked the program to end (a signal): the windows are asked to close as the Exit
   // button closes them, a few times over, and then the input ends.
   void AskToClose();
+  // The display went away: the windows are closed the same way, without drawing or waiting for
+  // the desktop any more.
+  void DisplayLost();
+  bool HasLostDisplay() const { return m_displayLost; }
 
   DesktopWindows& Windows() { return m_windows; }
   // The accessibility events are raised each time the windows are brought up to the model.
@@ -56,6 +60,7 @@ class DesktopInput final : public platform::InputSource {
   AccessibilityBridge* m_accessibility = nullptr;
   std::deque<platform::InputEvent> m_pending;
   bool m_ended = false;
+  bool m_displayLost = false;
   int m_closeRequests = -1;
 };
 

@@ -29,7 +29,24 @@ void ModelSurface::Press(QMouseEvent* event, bool doubleClick) {
     m_rightPressTaken = true;
     return;
   }
+  if (event->button() == Qt::LeftButton) {
+    std::optional<POINT> onBar = PressOnScrollBar(point);
+    if (m_heldBar && !onBar) return;
+    if (onBar) point = *onBar;
+  }
   if (auto press = m_input.Pointer().Press(event->button(), point, doubleClick)) m_input.Pass(*press);
+}
+
+std::optional<POINT> ModelSurface::PressOnScrollBar(POINT point) {
+  m_heldBar.reset();
+  HWND topLevel = ShownTopLevel();
+  if (topLevel == 0) return std::nullopt;
+  std::optional<view::ListBoxView> list = view::ReadListBox(VisibleWindowAt(topLevel, point));
+  if (!list) return std::nullopt;
+  m_heldBar = ScrollBarPartAt(*list, point, *this);
+  if (!m_heldBar) return std::nullopt;
+  update();
+  return ModelPointForPart(*list, *m_heldBar);
 }
 
 void ModelSurface::mousePressEvent(QMouseEvent* event) { Press(event, false); }
@@ -40,6 +57,10 @@ void ModelSurface::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::RightButton && m_rightPressTaken) {
     m_rightPressTaken = false;
     return;
+  }
+  if (event->button() == Qt::LeftButton && m_heldBar) {
+    m_heldBar.reset();
+    update();
   }
   if (auto release = m_input.Pointer().Release(event->button(), ModelPoint(event->position()))) m_input.Pass(*release);
 }

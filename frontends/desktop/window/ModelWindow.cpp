@@ -99,7 +99,14 @@ bool ModelWindow::event(QEvent* event) {
 void ModelWindow::keyReleaseEvent(QKeyEvent* event) { m_input.Pass(m_input.Keys().Release(*event)); }
 
 void ModelWindow::focusInEvent(QFocusEvent*) {
-  if (AccessibilityBridge* accessibility = m_input.Accessibility()) accessibility->RaiseFocus();
+  // Qt tells the desktop that the window as a whole has the focus right after this handler, and
+  // a screen reader follows the last focus it hears: the model's focus is told once Qt is done.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        if (AccessibilityBridge* accessibility = m_input.Accessibility()) accessibility->RaiseFocus();
+      },
+      Qt::QueuedConnection);
 }
 
 void ModelWindow::focusOutEvent(QFocusEvent*) { m_input.Pass(m_input.Keys().ReleaseAll()); }
@@ -133,7 +140,7 @@ void ModelWindow::moveEvent(QMoveEvent*) {
 void ModelWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.translate(-m_client.topLeft());
-  PaintTopLevel({painter, *this}, m_handle);
+  PaintTopLevel({painter, *this, HeldBar()}, m_handle);
 }
 
 void ModelWindow::dragEnterEvent(QDragEnterEvent* event) {

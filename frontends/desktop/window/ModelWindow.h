@@ -26,6 +26,7 @@ class ModelWindow final : public ModelSurface {
 
  protected:
   QPoint ModelOrigin() const override { return m_client.topLeft(); }
+  HWND ShownTopLevel() const override { return m_handle; }
   bool TakeRightPress(POINT point) override;
 
   bool event(QEvent* event) override;

@@ -15,16 +15,21 @@ int HexValue(char digit) {
   return -1;
 }
 
-bool IsExistingFile(const std::string& path) {
+// A path that holds a NUL names no file, yet it was meant as one: it goes with the drop and is
+// refused there, where its part before the NUL would open another file.
+bool IsDroppedFile(const std::string& path) {
+  if (path.empty() || path[0] != '/') return false;
+  if (path.find('\0') != std::string::npos) return true;
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
 }
 
 // A list of URIs, one a line, as terminals write them: taken whole, since a URI may hold quotes.
+// Lines end with CR, LF or both, in any mix.
 std::optional<std::vector<std::string>> UriLines(std::string_view text) {
   std::vector<std::string> lines;
   while (!text.empty()) {
-    std::size_t end = text.find('\n');
+    std::size_t end = text.find_first_of("\r\n");
     std::string_view line = text.substr(0, end);
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     while (!line.empty() && IsSeparator(line.back())) line.remove_suffix(1);
@@ -98,7 +103,7 @@ std::optional<std::vector<std::string>> DroppedPaths(std::string_view paste) {
   std::vector<std::string> paths;
   for (std::string& word : UriLines(paste).value_or(ShellWords(paste))) {
     if (std::optional<std::string> path = PathOfFileUri(word)) word = std::move(*path);
-    if (word.empty() || word[0] != '/' || !IsExistingFile(word)) return std::nullopt;
+    if (!IsDroppedFile(word)) return std::nullopt;
     paths.push_back(std::move(word));
   }
   if (paths.empty()) return std::nullopt;

@@ -1,6 +1,7 @@
 #include "frontends/terminal/input/InputDecoder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "frontends/terminal/input/KeyCodes.h"
 #include "platform/core/VirtualKeys.h"
@@ -364,6 +365,7 @@ void InputDecoder::Dispatch(std::string_view body, char final, Modifiers extra) 
       } else if (number == 200) {
         m_inPaste = true;
         m_paste.clear();
+        m_pasteCut = false;
       } else {
         FunctionalKey(KeyForTildeNumber(number), fields, extra);
       }
@@ -483,13 +485,18 @@ void InputDecoder::AddToPaste(char byte) {
     return;
   }
   // Beyond the longest paste only the last bytes are kept, to find the end.
-  if (m_paste.size() > kLongestPaste + kPasteEnd.size())
+  if (m_paste.size() > kLongestPaste + kPasteEnd.size()) {
     m_paste.erase(kLongestPaste, m_paste.size() - kLongestPaste - kPasteEnd.size());
+    m_pasteCut = true;
+  }
 }
 
 void InputDecoder::FinishPaste() {
-  if (m_paste.size() > kLongestPaste) m_paste.resize(kLongestPaste);
-  m_output.emplace_back(PastedText{std::move(m_paste)});
+  if (m_paste.size() > kLongestPaste) {
+    m_paste.resize(kLongestPaste);
+    m_pasteCut = true;
+  }
+  m_output.emplace_back(PastedText{std::move(m_paste), std::exchange(m_pasteCut, false)});
   m_paste.clear();
   m_inPaste = false;
 }

@@ -29,8 +29,10 @@ class InputDecoder {
   static constexpr int kEscapeDelay = 50;
   // A paste whose end has not come after this long is taken as it is.
   static constexpr int kPasteQuietLimit = 2000;
-  // Pasted text beyond this length is dropped.
-  static constexpr std::size_t kLongestPaste = 16 * 1024;
+  // A paste is kept up to this length, so that an endless one cannot take the memory; what comes
+  // beyond is read to find the paste's end, and the paste is marked as cut. A drop of thousands of
+  // files fits.
+  static constexpr std::size_t kLongestPaste = 4 * 1024 * 1024;
 
   InputDecoder() : InputDecoder(Options{}) {}
   explicit InputDecoder(Options options) : m_options(options), m_keys(m_output) {}
@@ -90,6 +92,7 @@ class InputDecoder {
   int m_quiet = 0;
   bool m_inPaste = false;
   std::string m_paste;
+  bool m_pasteCut = false;
   // A control string or sequence too long to keep is skipped up to its end.
   enum class Skipping { Nothing, ControlString, ControlSequence };
   Skipping m_skipping = Skipping::Nothing;

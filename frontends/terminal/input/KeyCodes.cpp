@@ -12,6 +12,7 @@ constexpr UINT kInsert = 0x2D;
 constexpr UINT FunctionKey(unsigned number) { return VK_F1 + number - 1; }
 
 // The kitty protocol's numbers for keys without text.
+constexpr unsigned kMenu = 57363;
 constexpr unsigned kKeypadZero = 57399;
 constexpr unsigned kKeypadDelete = 57426;
 constexpr unsigned kLeftShift = 57441;
@@ -63,6 +64,7 @@ KeyOfCode KeyForCode(unsigned code) {
   }
   if (code >= 0x20 && code < 0x7F) return {KeyForAscii(static_cast<char>(code)), std::string(1, static_cast<char>(code))};
   if (code >= kKeypadZero && code <= kKeypadDelete) return KeypadKey(code);
+  if (code == kMenu) return {VK_APPS, ""};
   // The private-use area holds the keys without text: locks, media keys, F13 and beyond.
   bool privateUse = code >= 0xE000 && code <= 0xF8FF;
   if (code < 0xA0 || privateUse) return {};
@@ -102,6 +104,7 @@ UINT KeyForTildeNumber(unsigned number) {
   if (number >= 11 && number <= 15) return FunctionKey(number - 10);
   if (number >= 17 && number <= 21) return FunctionKey(number - 11);
   if (number == 23 || number == 24) return FunctionKey(number - 12);
+  if (number == 29) return VK_APPS;
   return 0;
 }
 

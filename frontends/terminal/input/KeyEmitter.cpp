@@ -34,20 +34,18 @@ bool IsPrintableAscii(char character) { return character >= 0x20 && character < 
 }  // namespace
 
 void KeyEmitter::Key(UINT virtualKey, Modifiers modifiers, KeyAction action, std::string_view text) {
-  if (!m_reportsModifierKeys || action == KeyAction::Strike) {
-    // Without the modifier keys' own reports a release says nothing new: the press was struck.
-    if (action == KeyAction::Release) return;
-    Modifiers pressed = Reconcile(modifiers, false);
-    PressKey(virtualKey, modifiers, text);
+  // Without the modifier keys' own reports a key is struck, whatever the terminal says of it: its
+  // release may never come, and a release alone says nothing new.
+  bool struck = action == KeyAction::Strike || !m_reportsModifierKeys;
+  if (struck && action == KeyAction::Release) return;
+  Modifiers pressed = Reconcile(modifiers);
+  if (action == KeyAction::Release) {
     Emit(platform::KeyRelease{virtualKey});
-    ReleaseTemporary(pressed);
-    return;
+  } else {
+    PressKey(virtualKey, modifiers, text);
+    if (struck) Emit(platform::KeyRelease{virtualKey});
   }
-  Reconcile(modifiers, true);
-  if (action == KeyAction::Release)
-    Emit(platform::KeyRelease{virtualKey});
-  else
-    PressKey(virtualKey, modifiers, text);
+  ReleaseTemporary(pressed);
 }
 
 void KeyEmitter::ModifierKey(UINT virtualKey, ModifierSide side, KeyAction action) {
@@ -69,17 +67,18 @@ void KeyEmitter::ModifierKey(UINT virtualKey, ModifierSide side, KeyAction actio
 }
 
 void KeyEmitter::Mouse(const platform::InputEvent& event, Modifiers modifiers) {
-  if (m_reportsModifierKeys) {
-    Reconcile(modifiers, true);
-    Emit(event);
-    return;
-  }
-  Modifiers pressed = Reconcile(modifiers, false);
+  Modifiers pressed = Reconcile(modifiers);
   Emit(event);
   ReleaseTemporary(pressed);
 }
 
 void KeyEmitter::Characters(std::string_view text) {
+  // Bytes of text come only with no modifier held.
+  Reconcile(Modifiers::None);
+  EmitCharacters(text);
+}
+
+void KeyEmitter::EmitCharacters(std::string_view text) {
   for (char character : text) Emit(platform::CharacterInput{character});
 }
 
@@ -88,7 +87,7 @@ void KeyEmitter::ReleaseAll() {
   m_physical = 0;
 }
 
-Modifiers KeyEmitter::Reconcile(Modifiers wanted, bool exact) {
+Modifiers KeyEmitter::Reconcile(Modifiers wanted) {
   Modifiers pressed = Modifiers::None;
   for (const auto& [modifier, key] : kModifierKeys) {
     bool want = HasModifier(wanted, modifier);
@@ -97,7 +96,7 @@ Modifiers KeyEmitter::Reconcile(Modifiers wanted, bool exact) {
       Emit(platform::KeyPress{key, 0});
       m_down = m_down | modifier;
       pressed = pressed | modifier;
-    } else if (!want && down && exact) {
+    } else if (!want && down) {
       Emit(platform::KeyRelease{key});
       m_down = Without(m_down, modifier);
       m_physical &= ~(SideBit(modifier, ModifierSide::Left) | SideBit(modifier, ModifierSide::Right));
@@ -122,7 +121,7 @@ void KeyEmitter::PressKey(UINT virtualKey, Modifiers modifiers, std::string_view
   } else {
     // Text beyond ASCII has no key of its own in the window system: its bytes follow the key.
     Emit(platform::KeyPress{virtualKey, 0});
-    Characters(text);
+    EmitCharacters(text);
   }
 }
 

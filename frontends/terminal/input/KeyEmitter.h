@@ -18,8 +18,10 @@ enum class ModifierSide { Left, Right };
 // Turns keys and mouse events as the terminal reports them into the window system's events, and
 // keeps the modifier keys that the window system believes down in step with the terminal. Where
 // the terminal reports the modifier keys themselves (the kitty keyboard protocol with all keys as
-// escape codes), they go down and up as the user presses them; elsewhere each key or click is
-// wrapped in presses and releases of the modifiers it came with.
+// escape codes), they go down and up as the user presses them; a modifier that an event comes
+// with but whose key was not reported down wraps that event in its press and release. Every event
+// says which modifiers are held: one believed down that it lacks is let go before it, so that a
+// lost release never turns later typing into shortcuts.
 class KeyEmitter {
  public:
   explicit KeyEmitter(std::deque<DecodedInput>& output) : m_output(output) {}
@@ -39,11 +41,12 @@ class KeyEmitter {
 
  private:
   void Emit(const platform::InputEvent& event) { m_output.emplace_back(event); }
-  // Presses the modifiers of `wanted` that are up; with `exact` also releases those that are down
-  // but not wanted. Returns the ones it pressed.
-  platform::Modifiers Reconcile(platform::Modifiers wanted, bool exact);
+  // Presses the modifiers of `wanted` that are up and releases those that are down but not wanted.
+  // Returns the ones it pressed.
+  platform::Modifiers Reconcile(platform::Modifiers wanted);
   void ReleaseTemporary(platform::Modifiers pressed);
   void PressKey(UINT virtualKey, platform::Modifiers modifiers, std::string_view text);
+  void EmitCharacters(std::string_view text);
 
   std::deque<DecodedInput>& m_output;
   bool m_reportsModifierKeys = false;

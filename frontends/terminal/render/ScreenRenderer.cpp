@@ -127,17 +127,4 @@ std::vector<platform::WindowMove> MovesOntoScreen(SIZE screen) {
   return moves;
 }
 
-bool FocusTakesText() {
-  for (HWND top : view::TopLevelWindows()) {
-    std::vector<HWND> pending{top};
-    while (!pending.empty()) {
-      HWND handle = pending.back();
-      pending.pop_back();
-      if (auto combo = view::ReadComboBox(handle); combo && combo->edit && combo->edit->focused) return true;
-      for (HWND child : view::Children(handle)) pending.push_back(child);
-    }
-  }
-  return false;
-}
-
 }  // namespace terminal

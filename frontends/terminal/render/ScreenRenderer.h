@@ -25,9 +25,6 @@ bool ProgramWindowAt(POINT point);
 // focused one first; nothing when no window takes them.
 std::optional<POINT> DropPoint();
 
-// Whether the focus is in an edit field, where a paste types its text.
-bool FocusTakesText();
-
 // The moves that bring every top-level window that the screen could show whole, but does not,
 // back onto it whole: the terminal does what a desktop's window manager does after a resize.
 std::vector<platform::WindowMove> MovesOntoScreen(SIZE screen);
