@@ -12,6 +12,8 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/text/LineWrapper.h"
+#include "platform/view/DropPoint.h"
+#include "platform/view/WindowsOnScreen.h"
 
 namespace terminal {
 namespace {
@@ -66,10 +68,10 @@ std::optional<platform::InputEvent> TerminalInput::NextEvent() {
   while (m_events.empty()) {
     if (m_closeRequests == kMostCloseRequests) return std::nullopt;
     if (m_closeRequests >= 0) return CloseRequest();
-    if (m_placeOnScreen && NeededScreen() != SIZE{}) {
+    if (m_placeOnScreen && platform::view::NeededScreen() != SIZE{}) {
       // The model has its windows on the present screen; those partly outside come back whole.
       m_placeOnScreen = false;
-      for (const platform::WindowMove& move : MovesOntoScreen(m_screen)) Pass(move);
+      for (const platform::WindowMove& move : platform::view::MovesOntoScreen(m_screen)) Pass(move);
       continue;
     }
     Draw();
@@ -85,7 +87,7 @@ void TerminalInput::Draw() {
   std::uint64_t changes = platform::WindowSystem::the().ChangeCount();
   if (!m_dirty && changes == m_drawnChanges) return;
   CellGrid grid(m_screen.cx, m_screen.cy, m_writer.GetCharset());
-  SIZE needed = NeededScreen();
+  SIZE needed = platform::view::NeededScreen();
   if (needed.cx > m_screen.cx || needed.cy > m_screen.cy) {
     DrawTooSmall(grid, needed);
   } else if (m_help.IsActive()) {
@@ -169,7 +171,7 @@ void TerminalInput::Take(const DecodedInput& input) {
   if (helpWasActive != m_help.IsActive()) m_dirty = true;
   if (const auto* press = std::get_if<platform::MousePress>(&event)) {
     if (m_help.IsOpen() && !m_help.IsActive() && PtInRect(m_help.Frame(m_screen), press->point) &&
-        !ProgramWindowAt(press->point)) {
+        !platform::view::ProgramWindowAt(press->point)) {
       m_help.Activate();
       m_dirty = true;
       return;
@@ -182,7 +184,7 @@ void TerminalInput::Pass(const platform::InputEvent& event) { m_events.push_back
 
 // Pasted text is not for the help window.
 void TerminalInput::Paste(const PastedText& paste) {
-  for (platform::InputEvent& event : PasteEvents(paste, DropPoint)) {
+  for (platform::InputEvent& event : PasteEvents(paste, platform::view::DropPoint)) {
     if (std::holds_alternative<platform::TextPaste>(event) && m_help.IsActive()) continue;
     Pass(event);
   }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "platform/view/ControlViews.h"
+#include "platform/view/DropPoint.h"
 #include "platform/view/MenuView.h"
 #include "platform/view/MessageBoxView.h"
 #include "platform/view/WindowView.h"
+#include "platform/view/WindowsOnScreen.h"
 
 // How a front end draws the whole screen from the view alone:
 //

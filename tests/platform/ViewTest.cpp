@@ -5,6 +5,7 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/menus/MenuTracking.h"
+#include "platform/shell/DropTarget.h"
 #include "platform/view/View.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"
@@ -399,6 +400,50 @@ TEST_F(ViewTest, AnOpenMenuShowsItsItemsInsideItsFrameAboveEveryWindow) {
     ASSERT_FALSE(overlays.empty());
     EXPECT_EQ(overlays.back().kind, view::Overlay::Kind::Menu);
   }
+}
+
+// What a front end asks of the shown windows
+TEST_F(ViewTest, WindowsThatFitComeBackWholeOntoASmallerScreen) {
+  HWND dialog = CreateDialogIndirectParam(Calculator(), 0, nullptr, 0);
+  ShowWindow(dialog, SW_SHOW);
+  RECT frame;
+  GetWindowRect(dialog, &frame);
+  const SIZE size{RectWidth(frame), RectHeight(frame)};
+  MoveWindow(dialog, 50, 30, size.cx, size.cy, TRUE);
+  EXPECT_EQ(view::NeededScreen(), size);
+  EXPECT_TRUE(view::ProgramWindowAt({50, 30}));
+  EXPECT_FALSE(view::ProgramWindowAt({49, 30}));
+  const struct {
+    const char* id;
+    SIZE screen;
+    std::vector<POINT> moves;
+  } rows[] = {
+      {"shown-whole-where-it-stands", {50 + size.cx, 30 + size.cy}, {}},
+      {"moved-left-and-up-just-enough", {size.cx + 10, size.cy + 5}, {{10, 5}}},
+      {"a-screen-too-small-moves-nothing", {size.cx - 1, 2 * size.cy}, {}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::vector<POINT> moves;
+    for (const platform::WindowMove& move : view::MovesOntoScreen(row.screen)) {
+      EXPECT_EQ(move.window, dialog);
+      moves.push_back(move.topLeft);
+    }
+    EXPECT_EQ(moves, row.moves);
+  }
+  ShowWindow(dialog, SW_HIDE);
+  EXPECT_EQ(view::NeededScreen(), SIZE{});
+}
+
+TEST_F(ViewTest, ADropWithoutAPointGoesToTheMiddleOfAWindowThatTakesFiles) {
+  HWND dialog = CreateDialogIndirectParam(Calculator(), 0, nullptr, 0);
+  ShowWindow(dialog, SW_SHOW);
+  EXPECT_EQ(view::DropPoint(), std::nullopt);
+  HWND box = GetDlgItem(dialog, IDC_EXPRESSION);
+  DragAcceptFiles(box, TRUE);
+  RECT rect;
+  GetWindowRect(box, &rect);
+  EXPECT_EQ(view::DropPoint(), (POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}));
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "frontends/terminal/render/ControlPainter.h"
 #include "frontends/terminal/render/FramePainter.h"
 #include "frontends/terminal/render/OverlayPainter.h"
-#include "platform/shell/DropTarget.h"
 #include "platform/view/View.h"
 
 namespace terminal {
@@ -73,58 +72,6 @@ void DrawScreen(CellGrid& grid) {
     }
   }
   grid.cursor = view::CaretPoint();
-}
-
-SIZE NeededScreen() {
-  SIZE needed;
-  for (HWND top : view::TopLevelWindows()) {
-    std::optional<view::WindowView> window = view::ReadWindow(top);
-    if (!window || !window->shown) continue;
-    needed.cx = std::max(needed.cx, RectWidth(window->rect));
-    needed.cy = std::max(needed.cy, RectHeight(window->rect));
-  }
-  return needed;
-}
-
-bool ProgramWindowAt(POINT point) {
-  for (HWND top : view::TopLevelWindows()) {
-    std::optional<view::WindowView> window = view::ReadWindow(top);
-    if (window && window->shown && PtInRect(window->rect, point)) return true;
-  }
-  return false;
-}
-
-std::optional<POINT> DropPoint() {
-  std::vector<HWND> candidates;
-  auto collect = [&](auto& self, HWND handle) -> void {
-    std::optional<view::WindowView> window = view::ReadWindow(handle);
-    if (!window || !window->visible) return;
-    if (window->focused) candidates.insert(candidates.begin(), handle);
-    else candidates.push_back(handle);
-    for (HWND child : view::Children(handle)) self(self, child);
-  };
-  std::vector<HWND> tops = view::TopLevelWindows();
-  for (auto it = tops.rbegin(); it != tops.rend(); ++it) collect(collect, *it);
-  for (HWND candidate : candidates) {
-    std::optional<view::WindowView> window = view::ReadWindow(candidate);
-    POINT middle{(window->rect.left + window->rect.right) / 2, (window->rect.top + window->rect.bottom) / 2};
-    if (platform::AcceptsDrop(middle)) return middle;
-  }
-  return std::nullopt;
-}
-
-std::vector<platform::WindowMove> MovesOntoScreen(SIZE screen) {
-  std::vector<platform::WindowMove> moves;
-  for (HWND top : view::TopLevelWindows()) {
-    std::optional<view::WindowView> window = view::ReadWindow(top);
-    if (!window || !window->shown) continue;
-    RECT rect = window->rect;
-    if (RectWidth(rect) > screen.cx || RectHeight(rect) > screen.cy) continue;
-    POINT topLeft{std::clamp(static_cast<int>(rect.left), 0, static_cast<int>(screen.cx - RectWidth(rect))),
-                  std::clamp(static_cast<int>(rect.top), 0, static_cast<int>(screen.cy - RectHeight(rect)))};
-    if (topLeft != POINT{rect.left, rect.top}) moves.push_back({top, topLeft});
-  }
-  return moves;
 }
 
 }  // namespace terminal
