@@ -2,7 +2,7 @@
 
 #include <clocale>
 
-#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/TerminalLoop.h"
 #include "frontends/terminal/render/ScreenRenderer.h"
 #include "frontends/terminal/screen/CellGrid.h"
 #include "frontends/terminal/text/DisplayText.h"

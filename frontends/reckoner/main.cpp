@@ -9,7 +9,7 @@
 
 #include "frontends/reckoner/CommandLine.h"
 #include "frontends/reckoner/DesktopProgram.h"
-#include "frontends/reckoner/TerminalProgram.h"
+#include "frontends/terminal/TerminalFrontEnd.h"
 
 #ifdef RECKONER_DESKTOP
 constexpr bool kDesktopBuilt = true;
@@ -52,5 +52,5 @@ int main(int argc, char** argv) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;
   }
-  return reckoner::RunInTerminal(argv[0]);
+  return terminal::RunTerminal(argv[0]);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/TerminalLoop.h"
 #include "frontends/terminal/text/DisplayText.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/messagebox/MessageBox.h"

@@ -22,9 +22,9 @@ platform::DeviceMetrics TerminalMetrics(SIZE screen);
 // The input source of the terminal front end. Each time the program asks for input it draws what
 // changed, then waits for the terminal: keys, mouse, pastes, resizes, and the signals that ask it
 // to close. The help window takes the input meant for it.
-class TerminalInput final : public platform::InputSource {
+class TerminalLoop final : public platform::InputSource {
  public:
-  TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
+  TerminalLoop(TerminalSession& session, ScreenWriter& writer, HelpWindow& help, InputDecoder::Options options);
 
   std::optional<platform::InputEvent> NextEvent() override;
   // During long work: what the terminal sent meanwhile, and a close request after SIGTERM or

@@ -1,10 +1,10 @@
-#include "frontends/reckoner/TerminalProgram.h"
+#include "frontends/terminal/TerminalFrontEnd.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/RunReckoner.h"
-#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/TerminalLoop.h"
 #include "frontends/terminal/clipboard/Osc52.h"
 #include "frontends/terminal/help/HelpWindow.h"
 #include "frontends/terminal/screen/ScreenWriter.h"
@@ -12,13 +12,13 @@
 #include "frontends/terminal/text/DisplayText.h"
 #include "platform/core/WindowSystem.h"
 
-namespace reckoner {
+namespace terminal {
 namespace {
 
 // The help viewer that WinHelp opens: the front end's help window.
 class TerminalHelpViewer final : public HelpViewer {
  public:
-  TerminalHelpViewer(terminal::HelpWindow& window, terminal::TerminalInput& input) : m_window(window), m_input(input) {}
+  TerminalHelpViewer(HelpWindow& window, TerminalLoop& input) : m_window(window), m_input(input) {}
   bool ShowTopic(HWND, const std::string&, const HelpTopic& topic) override {
     m_window.Open(topic.title, topic.text);
     m_input.Invalidate();
@@ -30,15 +30,15 @@ class TerminalHelpViewer final : public HelpViewer {
   }
 
  private:
-  terminal::HelpWindow& m_window;
-  terminal::TerminalInput& m_input;
+  HelpWindow& m_window;
+  TerminalLoop& m_input;
 };
 
 }  // namespace
 
-int RunInTerminal(const char* programPath) {
-  terminal::TerminalSession session;
-  terminal::ScreenWriter writer;
+int RunTerminal(const char* programPath) {
+  TerminalSession session;
+  ScreenWriter writer;
   if (!writer.IsOpen()) {
     session.Restore();
     const char* type = std::getenv("TERM");
@@ -46,25 +46,25 @@ int RunInTerminal(const char* programPath) {
     return 2;
   }
   session.ScreenTaken(true);
-  writer.Send(terminal::TerminalSession::kEnterModes);
+  writer.Send(TerminalSession::kEnterModes);
   session.ModesEntered();
 
-  terminal::TerminalTextMeasurer measurer(writer.GetCharset());
-  terminal::HelpWindow help(writer.GetCharset());
-  terminal::TerminalInput input(session, writer, help, {.backspaceSendsControlH = writer.BackspaceSendsControlH()});
+  TerminalTextMeasurer measurer(writer.GetCharset());
+  HelpWindow help(writer.GetCharset());
+  TerminalLoop input(session, writer, help, {.backspaceSendsControlH = writer.BackspaceSendsControlH()});
   TerminalHelpViewer viewer(help, input);
 
   FrontEndServices services;
   services.input = &input;
-  services.metrics = terminal::TerminalMetrics(writer.Size());
+  services.metrics = TerminalMetrics(writer.Size());
   services.measurer = &measurer;
   services.helpViewer = &viewer;
   // An empty text too: other programs must not go on pasting what was there before.
-  services.clipboardListener = [&writer](const std::string& text) { writer.Send(terminal::ClipboardSequence(text)); };
+  services.clipboardListener = [&writer](const std::string& text) { writer.Send(ClipboardSequence(text)); };
 
   // A long drop shows its list growing.
   platform::WindowSystem& windows = platform::WindowSystem::the();
-  windows.SetWorkingHook([&input] { input.DrawDuringWork(); }, terminal::TerminalInput::kLongWorkFrame);
+  windows.SetWorkingHook([&input] { input.DrawDuringWork(); }, TerminalLoop::kLongWorkFrame);
   char* arguments[] = {const_cast<char*>(programPath), nullptr};
   int code = RunReckoner(1, arguments, services);
   windows.SetWorkingHook(nullptr, {});
@@ -76,4 +76,4 @@ int RunInTerminal(const char* programPath) {
   return code;
 }
 
-}  // namespace reckoner
+}  // namespace terminal

@@ -1,4 +1,4 @@
-#include "frontends/terminal/TerminalInput.h"
+#include "frontends/terminal/TerminalLoop.h"
 
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -55,7 +55,7 @@ platform::DeviceMetrics TerminalMetrics(SIZE screen) {
   return metrics;
 }
 
-TerminalInput::TerminalInput(TerminalSession& session, ScreenWriter& writer, HelpWindow& help,
+TerminalLoop::TerminalLoop(TerminalSession& session, ScreenWriter& writer, HelpWindow& help,
                              InputDecoder::Options options)
     : m_session(session),
       m_writer(writer),
@@ -64,7 +64,7 @@ TerminalInput::TerminalInput(TerminalSession& session, ScreenWriter& writer, Hel
       m_clicks(kDoubleClickTime, kDoubleClickArea),
       m_screen(writer.Size()) {}
 
-std::optional<platform::InputEvent> TerminalInput::NextEvent() {
+std::optional<platform::InputEvent> TerminalLoop::NextEvent() {
   while (m_events.empty()) {
     if (m_closeRequests == kMostCloseRequests) return std::nullopt;
     if (m_closeRequests >= 0) return CloseRequest();
@@ -82,7 +82,7 @@ std::optional<platform::InputEvent> TerminalInput::NextEvent() {
   return event;
 }
 
-void TerminalInput::Draw() {
+void TerminalLoop::Draw() {
   if (m_terminalGone) return;
   std::uint64_t changes = platform::WindowSystem::the().ChangeCount();
   if (!m_dirty && changes == m_drawnChanges) return;
@@ -103,7 +103,7 @@ void TerminalInput::Draw() {
   m_dirty = false;
 }
 
-std::optional<platform::InputEvent> TerminalInput::ReadyEvent() {
+std::optional<platform::InputEvent> TerminalLoop::ReadyEvent() {
   if (m_events.empty()) Receive(0, m_lastReceived);
   if (m_events.empty()) {
     // The last request is left to NextEvent, which ends the input after it.
@@ -115,15 +115,15 @@ std::optional<platform::InputEvent> TerminalInput::ReadyEvent() {
   return event;
 }
 
-std::optional<platform::InputEvent> TerminalInput::CloseRequest() {
+std::optional<platform::InputEvent> TerminalLoop::CloseRequest() {
   ++m_closeRequests;
   m_help.Close();
   return platform::FrameCommand{SC_CLOSE};
 }
 
-void TerminalInput::Wait() { Receive(m_decoder.WaitLimit().value_or(-1), Clock::now()); }
+void TerminalLoop::Wait() { Receive(m_decoder.WaitLimit().value_or(-1), Clock::now()); }
 
-void TerminalInput::Receive(int timeout, Clock::time_point quietSince) {
+void TerminalLoop::Receive(int timeout, Clock::time_point quietSince) {
   pollfd watched[2] = {{STDIN_FILENO, POLLIN, 0}, {m_session.Descriptor(), POLLIN, 0}};
   bool settling = m_decoder.WaitLimit().has_value();
   int ready = ::poll(watched, m_terminalGone ? 0 : 2, timeout);
@@ -144,7 +144,7 @@ void TerminalInput::Receive(int timeout, Clock::time_point quietSince) {
   if (m_terminalGone && m_closeRequests < 0) m_closeRequests = 0;
 }
 
-void TerminalInput::ReadTerminal() {
+void TerminalLoop::ReadTerminal() {
   char buffer[4096];
   ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
   if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
@@ -156,7 +156,7 @@ void TerminalInput::ReadTerminal() {
   m_decoder.Add(std::string_view(buffer, static_cast<std::size_t>(count)));
 }
 
-void TerminalInput::Take(const DecodedInput& input) {
+void TerminalLoop::Take(const DecodedInput& input) {
   if (const auto* paste = std::get_if<PastedText>(&input)) {
     Paste(*paste);
     return;
@@ -180,10 +180,10 @@ void TerminalInput::Take(const DecodedInput& input) {
   Pass(event);
 }
 
-void TerminalInput::Pass(const platform::InputEvent& event) { m_events.push_back(event); }
+void TerminalLoop::Pass(const platform::InputEvent& event) { m_events.push_back(event); }
 
 // Pasted text is not for the help window.
-void TerminalInput::Paste(const PastedText& paste) {
+void TerminalLoop::Paste(const PastedText& paste) {
   for (platform::InputEvent& event : PasteEvents(paste, platform::view::DropPoint)) {
     if (std::holds_alternative<platform::TextPaste>(event) && m_help.IsActive()) continue;
     Pass(event);
@@ -191,13 +191,13 @@ void TerminalInput::Paste(const PastedText& paste) {
 }
 
 // Back from a stop, the terminal shows what the shell left there, and may have another size.
-void TerminalInput::Resumed() {
+void TerminalLoop::Resumed() {
   m_writer.Redraw();
   m_dirty = true;
   Resized();
 }
 
-void TerminalInput::Resized() {
+void TerminalLoop::Resized() {
   SIZE size = TerminalSize(m_screen);
   if (size == m_screen) return;
   m_screen = size;
