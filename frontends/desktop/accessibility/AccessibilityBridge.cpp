@@ -6,6 +6,7 @@
 #include <bit>
 #include <iterator>
 
+#include "frontends/desktop/accessibility/AccessibleAnnouncement.h"
 #include "frontends/desktop/accessibility/AccessibleControls.h"
 #include "frontends/desktop/accessibility/AccessibleDialog.h"
 #include "frontends/desktop/accessibility/AccessibleMenu.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frontends/desktop/accessibility/AccessibleLeaf.h"
+#include "frontends/desktop/accessibility/AccessibleModelObject.h"
 #include "platform/view/View.h"
 
 namespace desktop {
@@ -12,7 +12,7 @@ class AccessibilityBridge;
 // What every control of the model is to the desktop's accessibility: an accessible object that
 // answers from the view alone, for the window `handle`. The kinds of control add their role,
 // name, state and value; nothing here changes the model.
-class AccessibleControl : public AccessibleLeaf {
+class AccessibleControl : public AccessibleModelObject {
  public:
   AccessibleControl(AccessibilityBridge& bridge, HWND handle) : m_bridge(bridge), m_handle(handle) {}
 

@@ -122,7 +122,7 @@ class AccessibleListBox final : public AccessibleControl {
 };
 
 // One line of a list box: its text, whether it is selected and whether it has the list's caret.
-class AccessibleListItem final : public AccessibleLeaf {
+class AccessibleListItem final : public AccessibleModelObject {
  public:
   AccessibleListItem(AccessibilityBridge& bridge, HWND list, int index) : m_bridge(bridge), m_list(list), m_index(index) {}
   HWND List() const { return m_list; }

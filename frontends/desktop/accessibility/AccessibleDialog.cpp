@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "frontends/desktop/accessibility/AccessibilityBridge.h"
+#include "frontends/desktop/accessibility/AccessibleAnnouncement.h"
 #include "frontends/desktop/accessibility/AccessibleMenu.h"
 #include "frontends/desktop/paint/PaintContext.h"
 #include "frontends/desktop/window/ModelWindow.h"

@@ -2,7 +2,7 @@
 
 #include <QAccessibleInterface>
 
-#include "frontends/desktop/accessibility/AccessibleLeaf.h"
+#include "frontends/desktop/accessibility/AccessibleModelObject.h"
 #include "platform/view/MenuView.h"
 
 namespace desktop {
@@ -35,7 +35,7 @@ class AccessibleMenu final : public QAccessibleInterface {
 };
 
 // One item of the open menu: its text without the "&", grayed or not, highlighted or not.
-class AccessibleMenuItem final : public AccessibleLeaf {
+class AccessibleMenuItem final : public AccessibleModelObject {
  public:
   AccessibleMenuItem(AccessibilityBridge& bridge, int index) : m_bridge(bridge), m_index(index) {}
   int Index() const { return m_index; }
@@ -53,29 +53,6 @@ class AccessibleMenuItem final : public AccessibleLeaf {
 
   AccessibilityBridge& m_bridge;
   int m_index;
-};
-
-// What a screen reader says without the focus moving: the newest line of a results list. It
-// shows itself once per announcement, as the desktop's notifications do.
-class AccessibleAnnouncement final : public AccessibleLeaf {
- public:
-  explicit AccessibleAnnouncement(AccessibilityBridge& bridge) : m_bridge(bridge) {}
-  void Set(HWND topLevel, const QString& text, const QRect& rect);
-  HWND TopLevel() const { return m_topLevel; }
-
-  bool isValid() const override { return m_topLevel != 0; }
-  QWindow* window() const override;
-  QAccessibleInterface* parent() const override;
-  QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? m_text : QString(); }
-  QRect rect() const override { return m_rect; }
-  QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override;
-
- private:
-  AccessibilityBridge& m_bridge;
-  HWND m_topLevel = 0;
-  QString m_text;
-  QRect m_rect;
 };
 
 }  // namespace desktop

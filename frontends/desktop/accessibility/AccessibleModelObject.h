@@ -4,9 +4,10 @@
 
 namespace desktop {
 
-// An accessible object with no children, no object of Qt's behind it and no text to set: what the
-// model's controls, list lines, menu items and announcements all are to the desktop.
-class AccessibleLeaf : public QAccessibleInterface {
+// An accessible object answered from the window model: no object of Qt's is behind it and it
+// takes no text to set. It has no children unless its kind has them (a combo box's list, a list
+// box's lines). The model's controls, list lines, menu items and announcements are all such.
+class AccessibleModelObject : public QAccessibleInterface {
  public:
   QObject* object() const override { return nullptr; }
   QAccessibleInterface* child(int) const override { return nullptr; }
