@@ -17,19 +17,9 @@ import unittest
 import pyatspi
 from gi.repository import GLib
 
+from accessible_tree import TIMEOUT, descendants, wait_for
+
 RECKONER, DRAG_FILES, SCREENSHOT = sys.argv[1:4]
-TIMEOUT = 15
-
-
-def wait_for(what, predicate, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 def xdotool(*arguments):
@@ -44,14 +34,6 @@ def clipboard():
 def set_clipboard(text):
     # xclip stays behind to serve the text until another program takes the clipboard.
     subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode(), check=True, timeout=10)
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 8:
-        return
-    yield node
-    for index in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(index), depth + 1)
 
 
 def centre(node):

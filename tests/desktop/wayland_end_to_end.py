@@ -13,35 +13,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 import unittest
 
 import pyatspi
 
+from accessible_tree import TIMEOUT, descendants, wait_for
+
 RECKONER, APP_ID = sys.argv[1:3]
-TIMEOUT = 15
 # Qt draws the frame itself where the compositor draws none, as Weston does; its close button is
 # the rightmost of the title bar.
 CLOSE_BUTTON = (-20, 15)
-
-
-def wait_for(what, predicate, timeout=TIMEOUT):
-    deadline = time.monotonic() + timeout
-    while True:
-        value = predicate()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out waiting for {what}")
-        time.sleep(0.05)
-
-
-def descendants(node, depth=0):
-    if node is None or depth > 8:
-        return
-    yield node
-    for index in range(node.childCount):
-        yield from descendants(node.getChildAtIndex(index), depth + 1)
 
 
 def text_of(node):
