@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/ReckonerApp.h"
 #include "app/RunReckoner.h"
 #include "platform/executable/ApplicationNames.h"
@@ -75,10 +77,18 @@ class Scratch {
 
  private:
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-fuzz-XXXXXX").string();
+    std::string pattern = (Base() / "reckoner-fuzz-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr);
     m_path = pattern;
     ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
+    std::filesystem::create_directories(m_path / "files");
+    std::filesystem::create_directories(SettingsDirectory());
+  }
+  // The program syncs its settings to the disk on every close: in memory that costs nothing.
+  static std::filesystem::path Base() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
   ~Scratch() {
     std::error_code ignored;
@@ -110,6 +120,11 @@ const T& Pick(const T (&table)[N], std::uint8_t byte) {
 class FuzzInput final : public platform::InputSource {
  public:
   FuzzInput(Bytes& bytes, const std::filesystem::path& files) : m_bytes(bytes), m_files(files) {}
+  // A file left behind would be there for the next input where it expects none.
+  ~FuzzInput() override {
+    std::error_code ignored;
+    for (const std::filesystem::path& path : m_written) std::filesystem::remove(path, ignored);
+  }
 
   std::optional<InputEvent> NextEvent() override {
     CheckResultsList();
@@ -217,6 +232,7 @@ class FuzzInput final : public platform::InputSource {
         paths.push_back(m_files.string());
       } else {
         std::ofstream(path, std::ios::binary) << FileContent(kind);
+        m_written.push_back(path);
         paths.push_back(path.string());
       }
     }
@@ -264,6 +280,7 @@ class FuzzInput final : public platform::InputSource {
   platform::ScriptedInput m_script;
   int m_events = 0;
   int m_dropped = 0;
+  std::vector<std::filesystem::path> m_written;
   int m_lines = 0;
   int m_checkedLines = 0;
 };
@@ -271,7 +288,6 @@ class FuzzInput final : public platform::InputSource {
 // Settings of an earlier run, in or out of range, and the decimal separator.
 void WriteSettings(Bytes& bytes) {
   std::uint8_t choice = bytes.Next();
-  std::filesystem::create_directories(SettingsDirectory());
   std::string profile = NamesFromExecutable(ExecutablePath(nullptr)).profileName;
   std::ofstream(SettingsFilePath(profile.c_str()))
       << "[Settings]\nOutput=" << static_cast<int>(choice % 6) - 1 << "\nGoniometric=" << static_cast<int>(choice / 6 % 5) - 1
@@ -282,11 +298,7 @@ void WriteSettings(Bytes& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path& scratch = Scratch::Path();
-  std::filesystem::path files = scratch / "files";
-  std::filesystem::remove_all(files);
-  std::filesystem::remove_all(scratch / "config");
-  std::filesystem::create_directories(files);
+  std::filesystem::path files = Scratch::Path() / "files";
 
   Bytes bytes(data, size);
   WriteSettings(bytes);
