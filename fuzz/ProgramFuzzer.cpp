@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include "app/ReckonerApp.h"
@@ -41,6 +41,14 @@ constexpr int kMostEvents = 400;
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// In one write: a stream's buffer, made and freed for every file, costs more than the file.
+void WriteFile(const std::string& path, const std::string& bytes) {
+  int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Require(descriptor >= 0);
+  Require(::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+  ::close(descriptor);
 }
 
 // The bytes, taken from the front; zeros once they run out.
@@ -231,7 +239,7 @@ class FuzzInput final : public platform::InputSource {
       } else if (kind % 8 == 1) {
         paths.push_back(m_files.string());
       } else {
-        std::ofstream(path, std::ios::binary) << FileContent(kind);
+        WriteFile(path.string(), FileContent(kind));
         m_written.push_back(path);
         paths.push_back(path.string());
       }
@@ -288,11 +296,15 @@ class FuzzInput final : public platform::InputSource {
 // Settings of an earlier run, in or out of range, and the decimal separator.
 void WriteSettings(Bytes& bytes) {
   std::uint8_t choice = bytes.Next();
-  std::string profile = NamesFromExecutable(ExecutablePath(nullptr)).profileName;
-  std::ofstream(SettingsFilePath(profile.c_str()))
-      << "[Settings]\nOutput=" << static_cast<int>(choice % 6) - 1 << "\nGoniometric=" << static_cast<int>(choice / 6 % 5) - 1
-      << "\nXPosition=" << static_cast<int>(bytes.Next()) - 40 << "\nYPosition=" << static_cast<int>(bytes.Next()) - 10 << "\n";
-  std::ofstream(SettingsFilePath("WIN.INI")) << "[Intl]\nsDecimal=" << (choice & 0x80 ? "," : ".") << "\n";
+  static const std::string settings =
+      SettingsFilePath(NamesFromExecutable(ExecutablePath(nullptr)).profileName.c_str());
+  static const std::string intl = SettingsFilePath("WIN.INI");
+  int x = bytes.Next() - 40;
+  int y = bytes.Next() - 10;
+  WriteFile(settings, "[Settings]\nOutput=" + std::to_string(choice % 6 - 1) +
+                                                   "\nGoniometric=" + std::to_string(choice / 6 % 5 - 1) +
+                                                   "\nXPosition=" + std::to_string(x) + "\nYPosition=" + std::to_string(y) + "\n");
+  WriteFile(intl, std::string("[Intl]\nsDecimal=") + (choice & 0x80 ? "," : ".") + "\n");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "platform/core/Types.h"
 
 // A file read in text mode: a carriage return directly before a line feed is dropped, so CR-LF
-// lines read like LF lines. Reading is buffered; memory stays the same whatever the file's size.
+// lines read like LF lines. Reading is buffered in at most 64 KB, whatever the file's size.
 class CStdioFile {
  public:
   enum OpenFlags : UINT { modeRead = 0x0000, typeText = 0x4000 };
