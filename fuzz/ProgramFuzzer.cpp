@@ -301,9 +301,9 @@ void WriteSettings(Bytes& bytes) {
   static const std::string intl = SettingsFilePath("WIN.INI");
   int x = bytes.Next() - 40;
   int y = bytes.Next() - 10;
-  WriteFile(settings, "[Settings]\nOutput=" + std::to_string(choice % 6 - 1) +
-                                                   "\nGoniometric=" + std::to_string(choice / 6 % 5 - 1) +
-                                                   "\nXPosition=" + std::to_string(x) + "\nYPosition=" + std::to_string(y) + "\n");
+  WriteFile(settings, "[Settings]\nOutput=" + std::to_string(choice % 6 - 1) + "\nGoniometric=" +
+                          std::to_string(choice / 6 % 5 - 1) + "\nXPosition=" + std::to_string(x) +
+                          "\nYPosition=" + std::to_string(y) + "\n");
   WriteFile(intl, std::string("[Intl]\nsDecimal=") + (choice & 0x80 ? "," : ".") + "\n");
 }
 
