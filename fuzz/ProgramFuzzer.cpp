@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "app/ReckonerApp.h"
 #include "app/RunReckoner.h"
@@ -39,6 +41,14 @@ constexpr int kMostEvents = 400;
 
 void Require(bool condition) {
   if (!condition) std::abort();
+}
+
+// In one write: a stream's buffer, made and freed for every file, costs more than the file.
+void WriteFile(const std::string& path, const std::string& bytes) {
+  int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  Require(descriptor >= 0);
+  Require(::write(descriptor, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()));
+  ::close(descriptor);
 }
 
 // The bytes, taken from the front; zeros once they run out.
@@ -75,10 +85,18 @@ class Scratch {
 
  private:
   Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "reckoner-fuzz-XXXXXX").string();
+    std::string pattern = (Base() / "reckoner-fuzz-XXXXXX").string();
     Require(::mkdtemp(pattern.data()) != nullptr);
     m_path = pattern;
     ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
+    std::filesystem::create_directories(m_path / "files");
+    std::filesystem::create_directories(SettingsDirectory());
+  }
+  // The program syncs its settings to the disk on every close: in memory that costs nothing.
+  static std::filesystem::path Base() {
+    std::error_code ignored;
+    if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return std::filesystem::temp_directory_path();
   }
   ~Scratch() {
     std::error_code ignored;
@@ -110,6 +128,11 @@ const T& Pick(const T (&table)[N], std::uint8_t byte) {
 class FuzzInput final : public platform::InputSource {
  public:
   FuzzInput(Bytes& bytes, const std::filesystem::path& files) : m_bytes(bytes), m_files(files) {}
+  // A file left behind would be there for the next input where it expects none.
+  ~FuzzInput() override {
+    std::error_code ignored;
+    for (const std::filesystem::path& path : m_written) std::filesystem::remove(path, ignored);
+  }
 
   std::optional<InputEvent> NextEvent() override {
     CheckResultsList();
@@ -216,7 +239,8 @@ class FuzzInput final : public platform::InputSource {
       } else if (kind % 8 == 1) {
         paths.push_back(m_files.string());
       } else {
-        std::ofstream(path, std::ios::binary) << FileContent(kind);
+        WriteFile(path.string(), FileContent(kind));
+        m_written.push_back(path);
         paths.push_back(path.string());
       }
     }
@@ -264,6 +288,7 @@ class FuzzInput final : public platform::InputSource {
   platform::ScriptedInput m_script;
   int m_events = 0;
   int m_dropped = 0;
+  std::vector<std::filesystem::path> m_written;
   int m_lines = 0;
   int m_checkedLines = 0;
 };
@@ -271,22 +296,21 @@ class FuzzInput final : public platform::InputSource {
 // Settings of an earlier run, in or out of range, and the decimal separator.
 void WriteSettings(Bytes& bytes) {
   std::uint8_t choice = bytes.Next();
-  std::filesystem::create_directories(SettingsDirectory());
-  std::string profile = NamesFromExecutable(ExecutablePath(nullptr)).profileName;
-  std::ofstream(SettingsFilePath(profile.c_str()))
-      << "[Settings]\nOutput=" << static_cast<int>(choice % 6) - 1 << "\nGoniometric=" << static_cast<int>(choice / 6 % 5) - 1
-      << "\nXPosition=" << static_cast<int>(bytes.Next()) - 40 << "\nYPosition=" << static_cast<int>(bytes.Next()) - 10 << "\n";
-  std::ofstream(SettingsFilePath("WIN.INI")) << "[Intl]\nsDecimal=" << (choice & 0x80 ? "," : ".") << "\n";
+  static const std::string settings =
+      SettingsFilePath(NamesFromExecutable(ExecutablePath(nullptr)).profileName.c_str());
+  static const std::string intl = SettingsFilePath("WIN.INI");
+  int x = bytes.Next() - 40;
+  int y = bytes.Next() - 10;
+  WriteFile(settings, "[Settings]\nOutput=" + std::to_string(choice % 6 - 1) + "\nGoniometric=" +
+                          std::to_string(choice / 6 % 5 - 1) + "\nXPosition=" + std::to_string(x) +
+                          "\nYPosition=" + std::to_string(y) + "\n");
+  WriteFile(intl, std::string("[Intl]\nsDecimal=") + (choice & 0x80 ? "," : ".") + "\n");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::filesystem::path& scratch = Scratch::Path();
-  std::filesystem::path files = scratch / "files";
-  std::filesystem::remove_all(files);
-  std::filesystem::remove_all(scratch / "config");
-  std::filesystem::create_directories(files);
+  std::filesystem::path files = Scratch::Path() / "files";
 
   Bytes bytes(data, size);
   WriteSettings(bytes);

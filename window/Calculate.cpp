@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 
 #include "app/ReckonerApp.h"
@@ -15,6 +16,7 @@ void CReckonerDlg::OnCalculate() {
                                               static_cast<std::int16_t>(m_cbOutput.GetCurSel()));
   bool calculated = calculation.kind != CalculationLine::Kind::Nothing && calculation.kind != CalculationLine::Kind::TooLong;
   if (calculated) {
+    bool showedLastLine = m_lbResults.GetCount() <= m_lbResults.GetTopIndex() + m_lbResults.GetVisibleCount();
     CString line(calculation.line);
     if (!AppendResultLine(line, calculation.resultPosition)) {
       ShowMessage(IDS_RESULTS_FULL, MB_OK | MB_ICONEXCLAMATION);
@@ -25,7 +27,11 @@ void CReckonerDlg::OnCalculate() {
 
     m_lbResults.SetSel(-1, FALSE);
     m_lbResults.SetSel(m_lbResults.GetCount() - 1, TRUE);
-    m_lbResults.SetTopIndex(m_lbResults.GetTopIndex() + 1);
+    int top = m_lbResults.GetTopIndex() + 1;
+    // A wide line brings the horizontal scroll bar, which takes a row: one line down would leave
+    // the new line just below the view, and every later one with it.
+    if (showedLastLine) top = std::max(top, m_lbResults.GetCount() - m_lbResults.GetVisibleCount());
+    m_lbResults.SetTopIndex(top);
 
     CString history(calculation.history);
     // A full history gives up its oldest expression for the newest.

@@ -73,6 +73,7 @@ inline constexpr UINT LB_SETITEMDATA = WM_USER + 0x1B;   // lParam: 32-bit value
 inline constexpr UINT LB_SELITEMRANGE = WM_USER + 0x1C;  // wParam: TRUE selects, lParam: MAKELONG(first, last)
 inline constexpr UINT LB_SETCARETINDEX = WM_USER + 0x1E;
 inline constexpr UINT LB_GETCARETINDEX = WM_USER + 0x1F;
+inline constexpr UINT LB_GETVISIBLECOUNT = WM_USER + 0x30;  // whole lines shown at once, with the scroll bars shown now
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;
 inline constexpr LRESULT LB_ERRSPACE = -2;

@@ -173,6 +173,8 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       return LB_OKAY;
     case LB_GETCARETINDEX:
       return m_caret;
+    case LB_GETVISIBLECOUNT:
+      return Layout(window).rows;
     case LB_SETCARETINDEX:
       if (!m_items.IsValid(index)) return LB_ERR;
       MoveCaret(window, index);

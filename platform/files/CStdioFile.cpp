@@ -1,5 +1,6 @@
 #include "platform/files/CStdioFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +10,18 @@
 
 namespace {
 constexpr std::size_t kBufferSize = 64 * 1024;
-}
+constexpr std::size_t kSmallestBuffer = 256;
 
-CStdioFile::CStdioFile() : m_buffer(kBufferSize) {}
+// A small file needs no more room than itself, and one byte more finds its end in the same read.
+// A file that says it is empty may still have something to read (those of /proc do).
+std::size_t BufferSizeFor(const struct stat& status) {
+  if (!S_ISREG(status.st_mode) || status.st_size < 0 || static_cast<std::size_t>(status.st_size) >= kBufferSize)
+    return kBufferSize;
+  return std::max(static_cast<std::size_t>(status.st_size) + 1, kSmallestBuffer);
+}
+}  // namespace
+
+CStdioFile::CStdioFile() = default;
 
 CStdioFile::CStdioFile(int fileDescriptor) : m_hFile(fileDescriptor), m_buffer(kBufferSize) {}
 
@@ -33,6 +43,7 @@ BOOL CStdioFile::Open(const char* path, UINT openFlags) {
     return FALSE;
   }
   m_bRegular = S_ISREG(status.st_mode);
+  m_buffer = std::vector<char>(BufferSizeFor(status));
   m_hFile = descriptor;
   m_bOwnsFile = true;
   return TRUE;

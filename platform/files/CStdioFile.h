@@ -6,7 +6,7 @@
 #include "platform/core/Types.h"
 
 // A file read in text mode: a carriage return directly before a line feed is dropped, so CR-LF
-// lines read like LF lines. Reading is buffered; memory stays the same whatever the file's size.
+// lines read like LF lines. Reading is buffered in at most 64 KB, whatever the file's size.
 class CStdioFile {
  public:
   // waitForWriter opens a named pipe as a command reads it: the open waits until a writer comes,

@@ -8,6 +8,7 @@ class CListBox : public CWnd {
   int GetCount() const { return static_cast<int>(SendMessage(LB_GETCOUNT)); }
   int GetTopIndex() const { return static_cast<int>(SendMessage(LB_GETTOPINDEX)); }
   int SetTopIndex(int index) { return static_cast<int>(SendMessage(LB_SETTOPINDEX, static_cast<WPARAM>(index))); }
+  int GetVisibleCount() const { return static_cast<int>(SendMessage(LB_GETVISIBLECOUNT)); }
   int AddString(LPCSTR text) { return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text))); }
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));

@@ -29,8 +29,10 @@ struct Answer {
   const char* text;
 };
 
-constexpr Answer kOk{IDOK, "&OK"};
-constexpr Answer kCancel{IDCANCEL, "&Cancel"};
+// OK and Cancel have Enter and Escape, and no letter: a letter meant for the window below, typed
+// before the box was seen, must not answer it.
+constexpr Answer kOk{IDOK, "OK"};
+constexpr Answer kCancel{IDCANCEL, "Cancel"};
 constexpr Answer kYes{IDYES, "&Yes"};
 constexpr Answer kNo{IDNO, "&No"};
 

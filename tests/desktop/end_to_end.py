@@ -182,6 +182,53 @@ class DesktopWindowTest(unittest.TestCase):
         xdotool("key", "Return")
         self.assertEqual(self.program.wait(), 0)
 
+    def test_letters_leave_the_quit_question_open(self):
+        xdotool("key", "Escape")
+        wait_for("the quit question", lambda: self.program.find("alert"))
+        # OK and Cancel have no letter: Alt+C, meant for "Calculation:", and a typed c answer nothing.
+        xdotool("key", "alt+c")
+        xdotool("key", "c")
+        time.sleep(0.5)
+        self.assertIsNotNone(self.program.find("alert"))
+        xdotool("key", "Escape")
+        wait_for("the question to go", lambda: self.program.find("alert") is None)
+        self.assertIsNone(self.program.process.poll())
+
+    def test_a_list_at_its_end_keeps_the_newest_line_in_sight(self):
+        results = self.program.find("list", "Results:")
+
+        def showing(index):
+            results.clear_cache()
+            line = results.getChildAtIndex(index)
+            line.clear_cache()
+            return line.getState().contains(pyatspi.STATE_SHOWING)
+
+        def newest_showing():
+            return showing(len(self.program.results()) - 1)
+
+        # Filled until the first line leaves the view: the list is then scrolled to its end.
+        self.program.calculate("100+0")
+        lines = 1
+        while showing(0):
+            self.assertLess(lines, 40, "the first line never left the view")
+            self.program.calculate(f"{100 + lines}+0")
+            lines += 1
+        # A line wide enough to bring the horizontal scroll bar, which takes a row.
+        self.program.calculate("+".join(str(term) for term in range(1, 30)))
+        self.assertTrue(wait_for("the wide line in sight", newest_showing, timeout=2))
+        self.program.calculate("1+0")
+        self.assertTrue(wait_for("the next line in sight", newest_showing, timeout=2))
+        # Scrolled up to the first line, the list moves down by one line and no more.
+        x, y = centre(results)
+        xdotool("mousemove", str(x), str(y))
+        for _ in range(15):
+            xdotool("click", "4")
+        wait_for("the first line in sight", lambda: showing(0))
+        self.program.calculate("2+0")
+        wait_for("the first line out of sight", lambda: not showing(0))
+        self.assertTrue(showing(1))
+        self.assertFalse(newest_showing())
+
     def test_copy_reaches_the_desktop_clipboard(self):
         self.program.calculate("1+1")
         self.program.calculate("2*3")

@@ -326,6 +326,31 @@ TEST_F(ListBoxTest, TheTopIndexIsLimitedToTheScrollRange) {
   }
 }
 
+TEST_F(ListBoxTest, TheVisibleCountIsTheWholeRowsTheScrollBarsLeave) {
+  struct Row {
+    const char* id;
+    int height;
+    int extent;
+    LRESULT rows;
+  } rows[] = {
+      {"no-bar", 6, 0, 6},
+      {"horizontal-bar-takes-a-row", 6, 500, 5},
+      {"one-row-stays", 1, 500, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    platform::WindowSystem::the().Reset();
+    RecordingDialog dialog;
+    dialog.Create();
+    HWND list = dialog.Item(kResults);
+    AddItems(list, LB_ADDSTRING, Letters(20));
+    RECT frame = platform::WindowSystem::the().Find(list)->Frame();
+    MoveWindow(list, frame.left, frame.top, frame.right - frame.left, row.height, TRUE);
+    SendMessage(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(row.extent));
+    EXPECT_EQ(SendMessage(list, LB_GETVISIBLECOUNT), row.rows);
+  }
+}
+
 TEST_F(ListBoxTest, ResetContentForgetsTheLinesButNotTheHorizontalExtent) {
   RecordingDialog dialog;
   dialog.Create();

@@ -206,7 +206,7 @@ TEST_F(MenuQuestionAndDropTest, TheCalculatorWindowUsesItsMenuItsQuestionsAndDro
       .Press(VK_RETURN)
       .Then(record);
   // Escape asks; Cancel keeps the window, and the next Escape's question is answered with OK.
-  script.Press(VK_ESCAPE).Press('C').Then(record).Press(VK_ESCAPE).Press(VK_RETURN);
+  script.Press(VK_ESCAPE).Press(VK_ESCAPE).Then(record).Press(VK_ESCAPE).Press(VK_RETURN);
 
   EXPECT_EQ(calculator.Run(script), IDCANCEL);
   EXPECT_TRUE(script.IsFinished());

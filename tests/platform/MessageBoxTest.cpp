@@ -77,15 +77,17 @@ TEST_F(MessageBoxTest, KeysAnswerEachButtonSet) {
   const Row rows[] = {
       {"ok-enter", MB_OK, {{VK_RETURN}}, IDOK},
       {"ok-escape", MB_OK, {{VK_ESCAPE}}, IDOK},
-      {"ok-mnemonic", MB_OK, {{'O'}}, IDOK},
+      {"ok-letter-answers-nothing", MB_OK, {{'O'}, {'O', Modifiers::Alt}, {VK_RETURN}}, IDOK},
       {"ok-space", MB_OK, {{VK_SPACE}}, IDOK},
       {"okcancel-enter", MB_OKCANCEL, {{VK_RETURN}}, IDOK},
       {"okcancel-escape", MB_OKCANCEL, {{VK_ESCAPE}}, IDCANCEL},
       {"okcancel-tab-enter", MB_OKCANCEL, {{VK_TAB}, {VK_RETURN}}, IDCANCEL},
       {"okcancel-tab-wraps", MB_OKCANCEL, {{VK_TAB}, {VK_TAB}, {VK_RETURN}}, IDOK},
       {"okcancel-shift-tab-wraps", MB_OKCANCEL, {{VK_TAB, Modifiers::Shift}, {VK_RETURN}}, IDCANCEL},
-      {"okcancel-mnemonic", MB_OKCANCEL, {{'C'}}, IDCANCEL},
-      {"okcancel-alt-mnemonic", MB_OKCANCEL | MB_ICONQUESTION, {{VK_TAB}, {'O', Modifiers::Alt}}, IDOK},
+      {"okcancel-letters-answer-nothing",
+       MB_OKCANCEL | MB_ICONQUESTION,
+       {{'C'}, {'C', Modifiers::Alt}, {VK_TAB}, {'O'}, {'O', Modifiers::Alt}, {VK_RETURN}},
+       IDCANCEL},
       {"okcancel-system-close", MB_OKCANCEL, {{VK_SPACE, Modifiers::Alt}, {'C'}}, IDCANCEL},
       {"yesno-enter", MB_YESNO, {{VK_RETURN}}, IDYES},
       {"yesno-tab-enter", MB_YESNO, {{VK_TAB}, {VK_RETURN}}, IDNO},
@@ -98,7 +100,7 @@ TEST_F(MessageBoxTest, KeysAnswerEachButtonSet) {
       {"yesnocancel-tab-tab-enter", MB_YESNOCANCEL, {{VK_TAB}, {VK_TAB}, {VK_RETURN}}, IDCANCEL},
       {"yesnocancel-escape", MB_YESNOCANCEL, {{VK_ESCAPE}}, IDCANCEL},
       {"yesnocancel-mnemonic-no", MB_YESNOCANCEL, {{'N'}}, IDNO},
-      {"yesnocancel-mnemonic-cancel", MB_YESNOCANCEL, {{'C'}}, IDCANCEL},
+      {"yesnocancel-cancel-has-no-letter", MB_YESNOCANCEL, {{'C'}, {'C', Modifiers::Alt}, {'Y'}}, IDYES},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -127,20 +129,20 @@ TEST_F(MessageBoxTest, TheIconIsTheGivenOneOrTheButtonSetsDefault) {
     bool systemMenu;  // only a box that can be closed without an answer has one
   };
   const Row rows[] = {
-      {"ok", MB_OK, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
-      {"okcancel", MB_OKCANCEL, MessageBoxIcon::Exclamation, {"&OK", "&Cancel"}, {IDOK, IDCANCEL}, true},
+      {"ok", MB_OK, MessageBoxIcon::Exclamation, {"OK"}, {IDOK}, true},
+      {"okcancel", MB_OKCANCEL, MessageBoxIcon::Exclamation, {"OK", "Cancel"}, {IDOK, IDCANCEL}, true},
       {"yesno", MB_YESNO, MessageBoxIcon::Question, {"&Yes", "&No"}, {IDYES, IDNO}, false},
       {"yesnocancel",
        MB_YESNOCANCEL,
        MessageBoxIcon::Question,
-       {"&Yes", "&No", "&Cancel"},
+       {"&Yes", "&No", "Cancel"},
        {IDYES, IDNO, IDCANCEL},
        true},
-      {"ok-stop", MB_OK | MB_ICONSTOP, MessageBoxIcon::Stop, {"&OK"}, {IDOK}, true},
+      {"ok-stop", MB_OK | MB_ICONSTOP, MessageBoxIcon::Stop, {"OK"}, {IDOK}, true},
       {"okcancel-question",
        MB_OKCANCEL | MB_ICONQUESTION,
        MessageBoxIcon::Question,
-       {"&OK", "&Cancel"},
+       {"OK", "Cancel"},
        {IDOK, IDCANCEL},
        true},
       {"yesno-exclamation",
@@ -149,7 +151,7 @@ TEST_F(MessageBoxTest, TheIconIsTheGivenOneOrTheButtonSetsDefault) {
        {"&Yes", "&No"},
        {IDYES, IDNO},
        false},
-      {"unknown-set-is-ok", 0x000E, MessageBoxIcon::Exclamation, {"&OK"}, {IDOK}, true},
+      {"unknown-set-is-ok", 0x000E, MessageBoxIcon::Exclamation, {"OK"}, {IDOK}, true},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);

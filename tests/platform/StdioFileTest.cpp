@@ -86,6 +86,15 @@ TEST_F(StdioFileTest, ACrLfPairSplitBetweenTwoReadsOfTheSystemStillReadsAsLf) {
   EXPECT_EQ(pieces[256], "next\n");
 }
 
+TEST_F(StdioFileTest, AFileThatGrowsAfterItOpenedIsReadToItsNewEnd) {
+  // The reader sized its buffer for the two bytes the file had when it opened.
+  std::string path = Write("growing.txt", "1\n");
+  CStdioFile file;
+  ASSERT_TRUE(file.Open(path.c_str(), kTextRead));
+  std::ofstream(path, std::ios::binary | std::ios::app) << std::string(1000, 'x') << "\r\n2\n";
+  EXPECT_EQ(ReadPieces(file, 2000), (std::vector<std::string>{"1\n", std::string(1000, 'x') + "\n", "2\n"}));
+}
+
 // Opening and failing
 TEST_F(StdioFileTest, OnlyAReadableFileOpens) {
   fs::create_directory(m_root / "folder");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/ItemList.h"
+#include "platform/view/ControlViews.h"
 #include "tests/program/ProgramFixture.h"
 
 // The Calculate command: what a typed text becomes in the results list and the history, and how
@@ -139,6 +140,72 @@ TEST_F(CalculateTest, OnlyTheNewLineIsSelectedAndTheListMovesDownByOneLine) {
   EXPECT_GT(topAtEnd, 0);
   EXPECT_EQ(selected, std::vector<int>{20});
   EXPECT_EQ(topAfterScrollingUp, 3);
+}
+
+// A list that shows its last line keeps its newest line in sight, also when that line is wide
+// enough to bring the horizontal scroll bar, which takes a row; a list scrolled up moves down by
+// one line and no more. The list is given its height here, and filled to exactly as many lines as
+// it shows, plus `extraLines`.
+TEST_F(CalculateTest, AListAtItsEndShowsTheNewestLineWhenTheScrollBarTakesARow) {
+  struct Row {
+    const char* id;
+    int height;
+    int extraLines;
+    bool scrolledUp;
+  } rows[] = {
+      {"exactly-full-low", 3, 0, false},
+      {"exactly-full-tall", 12, 0, false},
+      {"scrolled-to-its-end", 6, 3, false},
+      {"scrolled-up", 6, 3, true},
+  };
+  std::string wide = "1";
+  for (int term = 2; term <= 30; ++term) wide += "+" + std::to_string(term);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ScriptedInput input;
+    int topBefore = -1, topAfterWide = -1, topAfterNext = -1, last = -1, rowsWithBar = 0;
+    bool wideShown = false, nextShown = false, barShown = false;
+    auto newestShown = [&last] {
+      std::optional<platform::view::ListBoxView> view = platform::view::ReadListBox(Item(IDC_RESULTS));
+      last = static_cast<int>(SendMessage(Item(IDC_RESULTS), LB_GETCOUNT)) - 1;
+      return view && !view->shown.empty() && view->shown.back().index == last;
+    };
+    input.Then([&] {
+      HWND list = Item(IDC_RESULTS);
+      RECT frame = platform::WindowSystem::the().Find(list)->Frame();
+      MoveWindow(list, frame.left, frame.top, frame.right - frame.left, row.height, TRUE);
+      int shows = platform::view::ReadListBox(list)->rows;
+      for (int line = 0; line < shows + row.extraLines; ++line) {
+        SetWindowText(Item(IDC_EXPRESSION), "1");
+        SendMessage(Dialog(), WM_COMMAND, MAKELONG(IDC_CALCULATE, BN_CLICKED), static_cast<LPARAM>(Item(IDC_CALCULATE)));
+      }
+      if (row.scrolledUp) SendMessage(list, LB_SETTOPINDEX, 0);
+      topBefore = TopIndex();
+    });
+    Enter(input, wide).Then([&] {
+      wideShown = newestShown();
+      topAfterWide = TopIndex();
+      std::optional<platform::view::ListBoxView> view = platform::view::ReadListBox(Item(IDC_RESULTS));
+      barShown = view->horizontal.has_value();
+      rowsWithBar = view->rows;
+    });
+    input.Type("2").Press(VK_RETURN).Then([&] {
+      nextShown = newestShown();
+      topAfterNext = TopIndex();
+    });
+    input.Click(IDCANCEL);
+    Run(input);
+    ASSERT_TRUE(barShown) << "the wide line is not wider than the list";
+    ASSERT_GT(rowsWithBar, 0);
+    if (row.scrolledUp) {
+      EXPECT_EQ(topAfterWide, topBefore + 1);
+      EXPECT_EQ(topAfterNext, topBefore + 2);
+    } else {
+      EXPECT_TRUE(wideShown);
+      EXPECT_TRUE(nextShown);
+      EXPECT_EQ(topAfterNext, last + 1 - rowsWithBar);
+    }
+  }
 }
 
 TEST_F(CalculateTest, TheHorizontalExtentFollowsTheLongestLineOnly) {

@@ -164,6 +164,13 @@ TEST_F(CalculatorDialogTest, OnlyACloseRequestAfterEscapeAsksAndOnlyAClosedWindo
        },
        {"Quit Reckoner?"},
        true},
+      {"letters-typed-into-the-question-answer-nothing",
+       [](ProgramTest& t, ScriptedInput&) {
+         t.script.Press(VK_ESCAPE).Press('C', Modifiers::Alt).Press('C').Press('O');
+         t.Answer(VK_RETURN);
+       },
+       {"Quit Reckoner?"},
+       true},
       {"escape-in-dropped-list-then-exit",
        [](ProgramTest& t, ScriptedInput&) {
          t.script.Press(VK_F4).Press(VK_ESCAPE).Click(IDCANCEL);

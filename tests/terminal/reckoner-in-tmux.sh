@@ -118,6 +118,11 @@ send "1/0" Enter
 screen_shows "1/0 = Division by 0"
 send Escape
 screen_shows "Quit Reckoner?"
+# OK and Cancel have no letter: Alt+C, meant for "Calculation:", and a typed c answer nothing.
+send M-c
+send c
+sleep 0.5
+shows "Quit Reckoner?" || fail "a letter answered the quit question"
 send Escape
 screen_hides "Quit Reckoner?"
 send C-o C-o
@@ -280,5 +285,33 @@ drop_endless
 kill -TERM "$(cat "$work/pid")"
 ended_with 0
 [ "$(setting Goniometric)" = 2 ] || fail "SIGTERM during a drop did not save the settings"
+
+# A list at its end keeps its newest line in sight, also when that line brings the horizontal
+# scroll bar, which takes a row; scrolled up, the list moves down by one line and no more.
+start
+n=100
+send "$n+0" Enter
+screen_shows "$n+0 = $n"
+# Filled until the first line leaves the view: the list is then scrolled to its end.
+while shows "100+0 = 100"; do
+  [ "$n" -lt 140 ] || fail "the first line never left the view"
+  n=$((n + 1))
+  send "$n+0" Enter
+  screen_shows "$n+0 = $n"
+done
+send "1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16+17+18+19+20+21+22+23+24+25" Enter
+screen_shows "1+2+3+4+5+6+7+8+9+10+11+12+"
+n=$((n + 1))
+send "$n+0" Enter
+screen_shows "$n+0 = $n"
+# The wheel up to the first line; the next line moves the view down by one.
+wheel_at=$(locate "$n+0 = $n")
+for _ in 1 2 3 4 5 6 7 8 9 10 11 12 13 14; do send_raw $'\e[<64;'"${wheel_at/ /;}M"; done
+screen_shows "100+0 = 100"
+send "7+0" Enter
+screen_hides "100+0 = 100"
+screen_shows "101+0 = 101"
+sleep 0.3
+hides "7+0 = 7" || fail "a list scrolled up jumped to its newest line"
 
 echo "reckoner in tmux ok"
