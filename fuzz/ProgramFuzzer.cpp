@@ -17,18 +17,19 @@
 
 #include "app/ReckonerApp.h"
 #include "app/RunReckoner.h"
-#include "platform/executable/ApplicationNames.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ItemList.h"
 #include "platform/core/Messages.h"
-#include "platform/testing/ScriptedInput.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/dialog/DialogManager.h"
+#include "platform/executable/ApplicationNames.h"
 #include "platform/help/WinHelp.h"
 #include "platform/memory/GlobalMemory.h"
 #include "platform/profile/SettingsDirectory.h"
+#include "platform/testing/ScriptedInput.h"
+#include "tests/support/TemporaryFolder.h"
 #include "window/ReckonerDlg.h"
 
 namespace {
@@ -75,21 +76,19 @@ struct QuietHelp final : HelpViewer {
   void Close() override {}
 };
 
-// A directory for the program's settings and the dropped files, removed when the fuzzer ends.
+// A folder for the program's settings and the dropped files, removed when the fuzzer ends.
 class Scratch {
  public:
   static const std::filesystem::path& Path() {
     static Scratch scratch;
-    return scratch.m_path;
+    return scratch.m_folder.Path();
   }
 
  private:
   Scratch() {
-    std::string pattern = (Base() / "reckoner-fuzz-XXXXXX").string();
-    Require(::mkdtemp(pattern.data()) != nullptr);
-    m_path = pattern;
-    ::setenv("XDG_CONFIG_HOME", (m_path / "config").c_str(), 1);
-    std::filesystem::create_directories(m_path / "files");
+    Require(!m_folder.Path().empty());
+    ::setenv("XDG_CONFIG_HOME", (m_folder.Path() / "config").c_str(), 1);
+    std::filesystem::create_directories(m_folder.Path() / "files");
     std::filesystem::create_directories(SettingsDirectory());
   }
   // The program syncs its settings to the disk on every close: in memory that costs nothing.
@@ -98,15 +97,11 @@ class Scratch {
     if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
     return std::filesystem::temp_directory_path();
   }
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-  std::filesystem::path m_path;
+  test::TemporaryFolder m_folder{"reckoner-fuzz", Base()};
 };
 
 constexpr int kControls[] = {IDC_CALCULATE, IDC_RESULTS,       IDC_OUTPUT, IDC_GONIOMETRIC, IDC_EXPRESSION,
-                             IDC_LINE_NUMBERS, IDOK, IDCANCEL, ID_HELP, 1019, 1012};
+                             IDC_LINE_NUMBERS, IDOK, IDCANCEL, ID_HELP, IDC_PICTURE, IDC_COPYRIGHT};
 constexpr UINT kKeys[] = {VK_RETURN, VK_ESCAPE, VK_F1,   VK_F4,    VK_F10, VK_TAB,    VK_BACK,   VK_DELETE,
                           VK_LEFT,   VK_RIGHT,  VK_UP,   VK_DOWN,  VK_HOME, VK_END,   VK_PRIOR,  VK_NEXT,
                           VK_SPACE,  VK_APPS,   VK_INSERT, VK_SHIFT, VK_CONTROL, VK_MENU, '0',   '1',

@@ -342,7 +342,7 @@ TEST_F(ListBoxTest, TheVisibleCountIsTheWholeRowsTheScrollBarsLeave) {
     platform::WindowSystem::the().Reset();
     RecordingDialog dialog;
     dialog.Create();
-    HWND list = dialog.Item(kResults);
+    HWND list = dialog.Item(IDC_RESULTS);
     AddItems(list, LB_ADDSTRING, Letters(20));
     RECT frame = platform::WindowSystem::the().Find(list)->Frame();
     MoveWindow(list, frame.left, frame.top, frame.right - frame.left, row.height, TRUE);

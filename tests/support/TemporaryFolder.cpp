@@ -7,10 +7,19 @@
 
 namespace test {
 
-TemporaryFolder::TemporaryFolder(std::string_view prefix) {
+namespace {
+
+std::filesystem::path SystemTemporaryFolder() {
   std::error_code error;
   std::filesystem::path base = std::filesystem::temp_directory_path(error);
-  if (error) base = "/tmp";
+  return error ? std::filesystem::path("/tmp") : base;
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder(std::string_view prefix) : TemporaryFolder(prefix, SystemTemporaryFolder()) {}
+
+TemporaryFolder::TemporaryFolder(std::string_view prefix, const std::filesystem::path& base) {
   std::string pattern = (base / (std::string(prefix) + "-XXXXXX")).string();
   if (::mkdtemp(pattern.data()) != nullptr) m_path = pattern;
 }

@@ -10,6 +10,8 @@ namespace test {
 class TemporaryFolder {
  public:
   explicit TemporaryFolder(std::string_view prefix = "reckoner-test");
+  // Under `base` instead, a folder in memory (/dev/shm) for instance.
+  TemporaryFolder(std::string_view prefix, const std::filesystem::path& base);
   TemporaryFolder(const TemporaryFolder&) = delete;
   TemporaryFolder& operator=(const TemporaryFolder&) = delete;
   ~TemporaryFolder();
