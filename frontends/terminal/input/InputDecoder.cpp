@@ -5,6 +5,7 @@
 
 #include "frontends/terminal/input/KeyCodes.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/text/Utf8.h"
 
 namespace terminal {
 namespace {
@@ -42,25 +43,6 @@ KeyAction ActionFromParameter(std::optional<unsigned> type) {
 
 bool HasControlOrAlt(Modifiers modifiers) {
   return HasModifier(modifiers, Modifiers::Control) || HasModifier(modifiers, Modifiers::Alt);
-}
-
-// The length of the UTF-8 sequence that `lead` begins, and the range its second byte must lie in
-// so that the sequence is neither overlong nor a surrogate nor beyond U+10FFFF; 0 for a byte that
-// begins none.
-struct Utf8Lead {
-  std::size_t length;
-  unsigned char low;
-  unsigned char high;
-};
-Utf8Lead Utf8LeadOf(unsigned char lead) {
-  if (lead >= 0xC2 && lead <= 0xDF) return {2, 0x80, 0xBF};
-  if (lead == 0xE0) return {3, 0xA0, 0xBF};
-  if (lead == 0xED) return {3, 0x80, 0x9F};
-  if (lead >= 0xE1 && lead <= 0xEF) return {3, 0x80, 0xBF};
-  if (lead == 0xF0) return {4, 0x90, 0xBF};
-  if (lead >= 0xF1 && lead <= 0xF3) return {4, 0x80, 0xBF};
-  if (lead == 0xF4) return {4, 0x80, 0x8F};
-  return {0, 0, 0};
 }
 
 }  // namespace
@@ -266,21 +248,10 @@ InputDecoder::Parsed InputDecoder::ParseControlString(std::string_view bytes, bo
 // A character beyond ASCII once all its bytes are there. A byte that begins no well-formed
 // sequence is passed on alone, to be shown as a replacement.
 InputDecoder::Parsed InputDecoder::ParseUTF8(std::string_view bytes) {
-  Utf8Lead lead = Utf8LeadOf(static_cast<unsigned char>(bytes[0]));
-  std::size_t valid = 1;
-  while (lead.length > 0 && valid < lead.length && valid < bytes.size()) {
-    auto byte = static_cast<unsigned char>(bytes[valid]);
-    bool fits = valid == 1 ? byte >= lead.low && byte <= lead.high : byte >= 0x80 && byte <= 0xBF;
-    if (!fits) break;
-    ++valid;
-  }
-  if (lead.length > 0 && valid == lead.length) {
-    m_keys.Characters(bytes.substr(0, valid));
-    return {Outcome::Done, valid};
-  }
-  if (lead.length > 0 && valid == bytes.size()) return {Outcome::Incomplete};
-  m_keys.Characters(bytes.substr(0, 1));
-  return {Outcome::Done, 1};
+  platform::PrefixReading reading = platform::ReadUtf8Prefix(bytes);
+  if (reading.kind == platform::Utf8Prefix::Incomplete) return {Outcome::Incomplete};
+  m_keys.Characters(bytes.substr(0, reading.length));
+  return {Outcome::Done, reading.length};
 }
 
 // The control bytes that keys send: Ctrl with a letter, Enter, Tab, Backspace.
