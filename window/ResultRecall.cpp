@@ -62,12 +62,12 @@ void CReckonerDlg::InsertVisibleLine(UINT commandId) {
 }
 
 void CReckonerDlg::OnInsertLine1() { InsertVisibleLine(ID_INSERT_LINE1); }
-void CReckonerDlg::OnInsertLine2() { InsertVisibleLine(ID_INSERT_LINE1 + 1); }
-void CReckonerDlg::OnInsertLine3() { InsertVisibleLine(ID_INSERT_LINE1 + 2); }
-void CReckonerDlg::OnInsertLine4() { InsertVisibleLine(ID_INSERT_LINE1 + 3); }
-void CReckonerDlg::OnInsertLine5() { InsertVisibleLine(ID_INSERT_LINE1 + 4); }
-void CReckonerDlg::OnInsertLine6() { InsertVisibleLine(ID_INSERT_LINE1 + 5); }
-void CReckonerDlg::OnInsertLine7() { InsertVisibleLine(ID_INSERT_LINE1 + 6); }
+void CReckonerDlg::OnInsertLine2() { InsertVisibleLine(ID_INSERT_LINE2); }
+void CReckonerDlg::OnInsertLine3() { InsertVisibleLine(ID_INSERT_LINE3); }
+void CReckonerDlg::OnInsertLine4() { InsertVisibleLine(ID_INSERT_LINE4); }
+void CReckonerDlg::OnInsertLine5() { InsertVisibleLine(ID_INSERT_LINE5); }
+void CReckonerDlg::OnInsertLine6() { InsertVisibleLine(ID_INSERT_LINE6); }
+void CReckonerDlg::OnInsertLine7() { InsertVisibleLine(ID_INSERT_LINE7); }
 void CReckonerDlg::OnInsertLine8() { InsertVisibleLine(ID_INSERT_LINE8); }
 
 void CReckonerDlg::CombineResults(UINT commandId) {
