@@ -72,15 +72,22 @@ click() {
   send_raw $'\e[<'"$button;${where/ /;}m"
 }
 
-# One run of the program in a fresh session; its pid and exit status land in files.
-start() {
+# A fresh session, its one pane running `command`.
+new_session() {
   rm -f "$work/pid" "$work/status"
   tmux_ kill-server 2>/dev/null || true
   run=$((run + 1))
   socket="reckoner-window-$$-$run"
-  tmux_ new-session -d -s "$session" -x 80 -y 24 \
-    "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+  tmux_ new-session -d -s "$session" -x 80 -y 24 "$1"
   tmux_ set-option -g set-clipboard on
+}
+# One run of the program, with the environment `$*`, in a fresh session; its pid and exit status
+# land in files.
+launch() {
+  new_session "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+}
+start() {
+  launch "$@"
   screen_shows "Calculation:"
 }
 ended_with() {
@@ -88,3 +95,5 @@ ended_with() {
   [ "$(cat "$work/status")" = "$1" ] || fail "exit status $(cat "$work/status"), not $1"
 }
 setting() { grep -E "^$1=" "$settings" | cut -d= -f2 | tr -d '\r'; }
+# A format of the pane, such as its modes: #{alternate_on}, #{mouse_any_flag}.
+pane() { tmux_ display-message -p -t "$session" "#{$1}"; }
