@@ -31,7 +31,7 @@ class HeadlessDesktop : public ::testing::Test {
   void TearDown() override { platform::WindowSystem::the().Reset(); }
 };
 
-// The tests' dialog shaped like the calculator window (TestResources.cpp).
+// The program's calculator window, which the layer's tests run on (TestResources.cpp).
 inline const resources::DialogTemplate& Calculator() { return *platform::FindDialogTemplate(IDD_CALCULATOR); }
 
 struct Command {

@@ -4,7 +4,7 @@
 
 namespace test {
 
-// The resources that the layer's tests run on, registered before any test runs.
+// The resources that the layer's tests run on, the program's own, registered before any test runs.
 platform::ResourceLookups TestResourceLookups();
 
 }  // namespace test
