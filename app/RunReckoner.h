@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/clipboard/Clipboard.h"
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/InputSource.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/input/InputSource.h"
 #include "platform/help/WinHelp.h"
 #include "resources/ResourceIds.h"
 

@@ -11,7 +11,7 @@
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ModelWindow.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "inputbox/NumberCharacters.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "resources/Accelerators.h"
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "resources/ResourceIds.h"
 
 namespace resources {

@@ -1,5 +1,5 @@
-#include "platform/core/Messages.h"
-#include "platform/core/Styles.h"
+#include "platform/base/Messages.h"
+#include "platform/base/Styles.h"
 #include "resources/DialogTemplate.h"
 #include "resources/ResourceIds.h"
 

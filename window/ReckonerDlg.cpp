@@ -2,7 +2,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/ReckonerApp.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform//core/Accelerators.h"
 #include "platform/framework/CDC.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform//framework/CWinApp.h"
 #include "platform/menus/MenuTracking.h"
 #include "window/ReckonerDlg.h"

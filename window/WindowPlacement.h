@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Geometry.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Geometry.h"
 
 // The value of a position that was never stored: the window is centred on that axis.
 inline constexpr int kPositionNotStored = 32767;

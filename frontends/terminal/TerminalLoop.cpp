@@ -8,8 +8,8 @@
 
 #include "frontends/terminal/input/PasteEvents.h"
 #include "frontends/terminal/render/ScreenRenderer.h"
-#include "platform/core/Messages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Messages.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/text/LineWrapper.h"
 #include "platform/view/DropPoint.h"

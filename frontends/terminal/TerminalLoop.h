@@ -10,7 +10,7 @@
 #include "frontends/terminal/input/InputDecoder.h"
 #include "frontends/terminal/screen/ScreenWriter.h"
 #include "frontends/terminal/session/TerminalSession.h"
-#include "platform/core/InputSource.h"
+#include "platform/input/InputSource.h"
 
 namespace terminal {
 

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 #include "platform/memory/GlobalMemory.h"
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 // The clipboard of this program. It holds plain text only; the front ends carry that text to and
 // from the desktop's or the terminal's clipboard.

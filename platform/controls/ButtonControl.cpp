@@ -2,8 +2,8 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
-#include "platform/core/Styles.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Styles.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"

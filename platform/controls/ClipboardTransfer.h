@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
 #include "platform/controls/ItemMessages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"

@@ -2,7 +2,7 @@
 
 #include "platform/controls/EditControl.h"
 #include "platform/controls/ItemList.h"
-#include "platform/core/DeviceMetrics.h"
+#include "platform/base/DeviceMetrics.h"
 #include "platform/core/WindowBehavior.h"
 
 namespace platform {

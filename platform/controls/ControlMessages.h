@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "platform/gdi/DeviceContext.h"
 
 // The messages and notifications of the built-in controls. The numbers that the programs use are

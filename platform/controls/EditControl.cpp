@@ -4,7 +4,7 @@
 
 #include "platform/controls/ClipboardTransfer.h"
 #include "platform/controls/ControlSupport.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/text/Utf8.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/controls/IndexRanges.h"
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 namespace platform {
 

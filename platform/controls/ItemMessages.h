@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/controls/ItemList.h"
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ControlSupport.h"
-#include "platform/core/Styles.h"
+#include "platform/base/Styles.h"
 #include "platform/core/Window.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"

@@ -1,6 +1,6 @@
 #include "platform/core/Accelerators.h"
 
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/resources/ResourceRegistry.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "platform/resources/AcceleratorTable.h"
 
 // Accelerator tables live as long as the program: their handles never go stale.

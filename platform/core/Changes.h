@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "platform/core/WindowSystem.h"
 
 namespace platform {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
-#include "platform/core/Types.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
+#include "platform/base/Types.h"
 
 namespace platform {
 

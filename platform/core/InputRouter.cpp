@@ -3,7 +3,7 @@
 #include "platform/core/Frame.h"
 #include "platform/core/ModalLoop.h"
 #include "platform/core/Notices.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 

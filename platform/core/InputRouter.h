@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/ModalLoop.h"
-#include "platform/core/ScreenPlacement.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/ScreenPlacement.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 

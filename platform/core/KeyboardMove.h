@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace platform {
 

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Copies at most size - 1 characters of string `id` and a terminating zero; returns the number
 // copied, 0 when the string table has no such string.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Styles.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Messages.h"
+#include "platform/base/Styles.h"
 #include "platform/core/WindowBehavior.h"
 #include "platform/gdi/Canvas.h"
 

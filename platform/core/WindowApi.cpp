@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "platform/core/KeyboardMove.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/gdi/DeviceContext.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Styles.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Messages.h"
+#include "platform/base/Styles.h"
 
 // The calls by which programs work with windows. A call with a handle that names no window does
 // nothing and returns 0, FALSE or an empty result.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 
 namespace platform {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/core/InputRouter.h"
-#include "platform/core/ScreenPlacement.h"
-#include "platform/core/Styles.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/ScreenPlacement.h"
+#include "platform/base/Styles.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 
 namespace platform {

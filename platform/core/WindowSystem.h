@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "platform/core/Changes.h"
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/HandleSet.h"
-#include "platform/core/InputSource.h"
-#include "platform/core/KeyboardState.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/HandleSet.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/KeyboardState.h"
 #include "platform/core/Window.h"
-#include "platform/core/WorkInput.h"
+#include "platform/input/WorkInput.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include "platform/controls/ControlMessages.h"
 #include "platform/controls/ListBoxControl.h"
 #include "platform/controls/StaticControl.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogLoop.h"

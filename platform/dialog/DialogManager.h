@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Messages.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Messages.h"
 #include "platform/resources/DialogTemplate.h"
 
 // Dialogs from templates, run modelessly or modally, and the dialog manager's keys: Tab and

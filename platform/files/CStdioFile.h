@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // A file read in text mode: a carriage return directly before a line feed is dropped, so CR-LF
 // lines read like LF lines. Reading is buffered in at most 64 KB, whatever the file's size.

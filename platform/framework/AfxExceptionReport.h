@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 
 // Tells the user that handling a message failed because an exception left the handler: "Command
 // failed." for a command that no control sent, else "Insufficient memory to perform operation."

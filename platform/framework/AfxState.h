@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 
 class CWnd;
 class CWinApp;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 
 // The framework's points, sizes and rectangles: the window system's, with a few members.
 class CPoint : public POINT {

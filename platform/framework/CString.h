@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // The framework's string: bytes, zero-terminated, with the members the programs use.
 class CString {

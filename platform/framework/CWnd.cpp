@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/core/ScreenPlacement.h"
+#include "platform/base/ScreenPlacement.h"
 #include "platform/dialog/DialogManager.h"
 #include "platform/exceptions/CException.h"
 #include "platform/framework/AfxExceptionReport.h"

@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/gdi/Color.h"
 #include "platform/resources/Image.h"
 

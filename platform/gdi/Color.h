@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // A colour as 0x00RRGGBB, the layout of the pictures' palettes.
 using COLORREF = DWORD;

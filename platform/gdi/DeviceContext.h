@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
 #include "platform/gdi/Canvas.h"
 #include "platform/gdi/Font.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Types.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Types.h"
 
 inline constexpr int LF_FACESIZE = 32;
 inline constexpr int FW_NORMAL = 400;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 #include "platform/gdi/Canvas.h"
 
 // The program's pictures from its resources. nullptr when there is no such picture.

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // The help document: plain text (UTF-8), read line by line, CR-LF and LF line ends alike.
 //

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 #include "platform/help/HelpDocument.h"
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 inline constexpr UINT HELP_CONTEXT = 1;
 inline constexpr UINT HELP_QUIT = 2;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Movable global memory blocks: the currency in which data is handed to the clipboard. A block is
 // reached only through its handle; every call checks the handle first, so a stale or foreign

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 #include "platform/resources/MenuTemplate.h"
 
 // A menu is named by a serial number that is never given out twice, so a handle kept after its

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/core/ModalLoop.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/text/Label.h"

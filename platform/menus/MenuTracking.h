@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Messages.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Messages.h"
 #include "platform/menus/Menu.h"
 
 // TrackPopupMenu flags: which mouse buttons choose an item. Escape, or a click outside the menu

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 

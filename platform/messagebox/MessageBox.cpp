@@ -12,7 +12,7 @@
 #include "platform/controls/ButtonControl.h"
 #include "platform/controls/StaticControl.h"
 #include "platform/core/ModalLoop.h"
-#include "platform/core/ScreenPlacement.h"
+#include "platform/base/ScreenPlacement.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"

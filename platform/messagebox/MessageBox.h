@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "platform/core/Geometry.h"
-#include "platform/core/MessageBoxTypes.h"
-#include "platform/core/Messages.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/MessageBoxTypes.h"
+#include "platform/base/Messages.h"
 
 // The button sets, in the low four bits of a message box type. Any other value shows OK alone.
 inline constexpr UINT MB_OKCANCEL = 0x0001;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // The private profiles (the application's settings files) and the system profile. A file name
 // without a directory names a file in the settings directory (SettingsDirectory.h). Section and

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Types.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Types.h"
 
 // A drop of files: the paths that the user dropped together, in the order the drop lists them,
 // and the point where they were dropped. The window under that point receives the handle with

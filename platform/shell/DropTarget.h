@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
 #include "platform/shell/DropFiles.h"
 
 // Declares whether the window takes files dropped on it. A window that goes forgets it.

@@ -1,7 +1,7 @@
 #include "platform/testing/ScriptedInput.h"
 
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/InputSource.h"
-#include "platform/core/KeyChord.h"
+#include "platform/input/InputSource.h"
+#include "platform/input/KeyChord.h"
 
 namespace platform {
 

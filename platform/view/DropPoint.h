@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 
 namespace platform::view {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/DeviceMetrics.h"
+#include "platform/base/DeviceMetrics.h"
 #include "platform/core/Frame.h"
 #include "platform/core/WindowBehavior.h"
 #include "platform/core/WindowSystem.h"

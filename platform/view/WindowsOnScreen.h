@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/core/Geometry.h"
-#include "platform/core/InputEvent.h"
+#include "platform/base/Geometry.h"
+#include "platform/input/InputEvent.h"
 
 // What a front end asks of the shown top-level windows when the screen is not the desktop's own
 // to manage: how large a screen they need, whether a point is on one of them, and how to bring

@@ -4,8 +4,8 @@
 
 #include "frontends/desktop/paint/ControlPainters.h"
 #include "frontends/desktop/window/ScreenWatch.h"
-#include "platform/core/Messages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Messages.h"
+#include "platform/base/VirtualKeys.h"
 #include "resources/ResourceIds.h"
 #include "tests/desktop/EventText.h"
 #include "tests/desktop/ModelOnDesktop.h"

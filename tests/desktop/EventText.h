@@ -5,7 +5,7 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 // The model's input events as short words, so that a table row can say what it expects:
 // "down:41/a", "up:11", "char:c3", "press:L(3,4)", "double:L(3,4)", "release:R(0,0)", "move(1,2)",

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/KeyChord.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/input/KeyChord.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace test {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/core/Frame.h"
-#include "platform/core/ScreenPlacement.h"
+#include "platform/base/ScreenPlacement.h"
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
 #include "platform/menus/SystemMenu.h"

@@ -1,7 +1,7 @@
 #include <chrono>
 #include <vector>
 
-#include "platform/core/WorkInput.h"
+#include "platform/input/WorkInput.h"
 #include "platform/shell/DropTarget.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/HeadlessDesktop.h"

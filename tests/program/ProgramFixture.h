@@ -9,7 +9,7 @@
 #include "app/ReckonerApp.h"
 #include "platform/clipboard/Clipboard.h"
 #include "platform/controls/ControlMessages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"

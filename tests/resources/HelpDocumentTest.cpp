@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Styles.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Styles.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/framework/CWinApp.h"
 #include "platform/help/HelpDocument.h"
 #include "platform/help/WinHelp.h"

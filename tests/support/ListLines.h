@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace test {
 

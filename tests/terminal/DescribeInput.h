@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "frontends/terminal/input/DecodedInput.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 
 // Input events written short, so that a table row can say what a byte sequence must give:
 // "+Ctrl +C#3 -C -Ctrl" is Ctrl pressed, C pressed typing character 3, C and Ctrl released.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace test {
 namespace {

@@ -13,7 +13,7 @@
 #include "frontends/desktop/paint/PaintContext.h"
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ModelWindow.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
 
 namespace desktop {

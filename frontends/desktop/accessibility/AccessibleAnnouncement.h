@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "frontends/desktop/accessibility/AccessibleModelObject.h"
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace desktop {
 

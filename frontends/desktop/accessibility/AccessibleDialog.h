@@ -2,7 +2,7 @@
 
 #include <QAccessibleWidget>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace desktop {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace desktop {
 

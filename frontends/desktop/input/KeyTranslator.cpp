@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/KeyChord.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/input/KeyChord.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace desktop {
 namespace {

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <vector>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 
 #include <Qt>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace desktop {
 

@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <string_view>
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
 #include "platform/text/Label.h"
 
 namespace desktop {

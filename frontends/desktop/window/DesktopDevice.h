@@ -5,7 +5,7 @@
 #include <QSize>
 #include <QStyle>
 
-#include "platform/core/DeviceMetrics.h"
+#include "platform/base/DeviceMetrics.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #include <QEventLoop>
 
 #include "frontends/desktop/accessibility/AccessibilityBridge.h"
-#include "platform/core/Messages.h"
+#include "platform/base/Messages.h"
 
 namespace desktop {
 namespace {

@@ -9,7 +9,7 @@
 #include "frontends/desktop/input/KeyTranslator.h"
 #include "frontends/desktop/input/PointerTranslator.h"
 #include "frontends/desktop/window/DesktopWindows.h"
-#include "platform/core/InputSource.h"
+#include "platform/input/InputSource.h"
 
 namespace desktop {
 

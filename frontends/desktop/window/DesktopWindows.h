@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace desktop {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "frontends/desktop/paint/PaintContext.h"
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 
 namespace desktop {
 

@@ -12,8 +12,8 @@
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/ModelHitTest.h"
 #include "frontends/desktop/window/WindowPlacement.h"
-#include "platform/core/Messages.h"
-#include "platform/core/Styles.h"
+#include "platform/base/Messages.h"
+#include "platform/base/Styles.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/shell/DropTarget.h"
 

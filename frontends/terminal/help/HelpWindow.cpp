@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontends/terminal/screen/Glyphs.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/text/LineWrapper.h"
 
 namespace terminal {

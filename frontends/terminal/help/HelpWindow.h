@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "frontends/terminal/screen/CellGrid.h"
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace terminal {
 

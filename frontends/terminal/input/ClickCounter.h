@@ -3,7 +3,7 @@
 #include <chrono>
 #include <optional>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace terminal {
 

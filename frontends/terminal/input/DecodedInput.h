@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace terminal {
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "frontends/terminal/input/KeyCodes.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 #include "platform/text/Utf8.h"
 
 namespace terminal {

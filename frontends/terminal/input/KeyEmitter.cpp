@@ -1,6 +1,6 @@
 #include "frontends/terminal/input/KeyEmitter.h"
 
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace terminal {
 namespace {

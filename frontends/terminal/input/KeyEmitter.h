@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "frontends/terminal/input/DecodedInput.h"
-#include "platform/core/KeyChord.h"
+#include "platform/input/KeyChord.h"
 
 namespace terminal {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frontends/terminal/text/DisplayText.h"
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 
 namespace terminal {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/core/DeviceMetrics.h"
+#include "platform/base/DeviceMetrics.h"
 
 // Text from the user, from pastes and from files, made safe and legible for the terminal: control
 // bytes, the Escape that begins a terminal sequence, invalid UTF-8 and invisible formatting

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 namespace platform {
 

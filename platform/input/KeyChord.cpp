@@ -1,8 +1,8 @@
-#include "platform/core/KeyChord.h"
+#include "platform/input/KeyChord.h"
 
 #include <iterator>
 
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace platform {
 namespace {

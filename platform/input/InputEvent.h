@@ -5,10 +5,10 @@
 #include <variant>
 #include <vector>
 
-#include "platform/core/DeviceMetrics.h"
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
-#include "platform/core/Types.h"
+#include "platform/base/DeviceMetrics.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
+#include "platform/base/Types.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
-#include "platform/core/KeyboardState.h"
+#include "platform/input/KeyboardState.h"
 
-#include "platform/core/Messages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Messages.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Geometry.h"
+#include "platform/base/Geometry.h"
 
 namespace platform {
 

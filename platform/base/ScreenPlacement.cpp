@@ -1,4 +1,4 @@
-#include "platform/core/ScreenPlacement.h"
+#include "platform/base/ScreenPlacement.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Points, sizes and rectangles in device units. A rectangle includes its left and top edges and
 // excludes its right and bottom edges.

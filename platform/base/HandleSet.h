@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/core/Handles.h"
+#include "platform/base/Handles.h"
 
 namespace platform {
 

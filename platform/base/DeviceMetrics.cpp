@@ -1,4 +1,4 @@
-#include "platform/core/DeviceMetrics.h"
+#include "platform/base/DeviceMetrics.h"
 
 #include "platform/text/Utf8.h"
 

@@ -1,7 +1,7 @@
-#include "platform/core/WorkInput.h"
+#include "platform/input/WorkInput.h"
 
-#include "platform/core/Messages.h"
-#include "platform/core/VirtualKeys.h"
+#include "platform/base/Messages.h"
+#include "platform/base/VirtualKeys.h"
 
 namespace platform {
 

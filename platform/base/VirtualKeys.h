@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Virtual keys. Backspace, Ctrl, Alt, Escape, the arrows, Insert and Delete have the numbers that
 // the programs rely on; letters and digits of the main keyboard are their upper-case ASCII codes

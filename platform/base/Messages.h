@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/core/Geometry.h"
-#include "platform/core/Handles.h"
-#include "platform/core/Types.h"
+#include "platform/base/Geometry.h"
+#include "platform/base/Handles.h"
+#include "platform/base/Types.h"
 
 // The messages of the window system. The numbers of the keyboard and editing messages, WM_DROPFILES
 // and of the combo and list box messages are fixed by the programs written against this system;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Message box types: the buttons in the low four bits, the icon in the next four. The icon
 // numbers are the programs'; MB_OK is ours.

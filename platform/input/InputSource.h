@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "platform/core/InputEvent.h"
+#include "platform/input/InputEvent.h"
 
 namespace platform {
 

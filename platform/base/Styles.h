@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Types.h"
+#include "platform/base/Types.h"
 
 // Window styles. The high half of a style holds what every window has; the low half belongs to
 // the window's class. All numbers are ours.
