@@ -24,6 +24,7 @@ class ResultRecallTest : public ProgramTest {
   }
 };
 
+// Ctrl+1 to Ctrl+8 (ID_INSERT_LINE1 to ID_INSERT_LINE8)
 TEST_F(ResultRecallTest, CtrlDigitInsertsTheResultJoinedByPlusWhereANumberWouldRunIntoIt) {
   struct Row {
     const char* id;
@@ -96,6 +97,7 @@ TEST_F(ResultRecallTest, AStoredInsertionPointBeyondTheTextIsTakenAsItsEnd) {
   EXPECT_EQ(after, "2*7");
 }
 
+// ID_RESULTS_ADDITION and ID_RESULTS_MULTIPLICATION, chosen by their letters in the context menu.
 TEST_F(ResultRecallTest, AdditionAndMultiplicationCombineTheSelectedResultsOnly) {
   struct Row {
     const char* id;
@@ -122,6 +124,7 @@ TEST_F(ResultRecallTest, AdditionAndMultiplicationCombineTheSelectedResultsOnly)
   }
 }
 
+// ID_MATCH_BRACKET
 TEST_F(ResultRecallTest, CtrlBJumpsBetweenMatchingBrackets) {
   struct Row {
     const char* id;
@@ -147,6 +150,7 @@ TEST_F(ResultRecallTest, CtrlBJumpsBetweenMatchingBrackets) {
   }
 }
 
+// ID_NEXT_OUTPUT and ID_NEXT_GONIOMETRIC
 TEST_F(ResultRecallTest, CtrlOAndCtrlGStepThroughTheListsAndWrapAround) {
   std::vector<int> outputs, angles;
   for (int i = 0; i < 4; ++i) script.Press('O', Modifiers::Control).Then([&] { outputs.push_back(Selected(IDC_OUTPUT)); });

@@ -23,6 +23,7 @@ class ResultsMenuTest : public ProgramTest {
   }
 };
 
+// ID_RESULTS_COPY and ID_RESULTS_COPY_RESULTS
 TEST_F(ResultsMenuTest, CopyAndCopyResultsPutTheSelectedLinesInListOrderEachEndedByCRLF) {
   struct Row {
     const char* id;
@@ -89,6 +90,7 @@ TEST_F(ResultsMenuTest, ACopyThatFailsSaysWhereChangesNothingElseAndLeavesNoBloc
   }
 }
 
+// ID_RESULTS_SELECT_ALL
 TEST_F(ResultsMenuTest, SelectAllThenCopyTakesEveryLine) {
   std::optional<std::string> clipboard;
   ScriptedInput& input = script;
@@ -98,6 +100,7 @@ TEST_F(ResultsMenuTest, SelectAllThenCopyTakesEveryLine) {
   EXPECT_EQ(clipboard, "1 = 1\r\n2 = 2\r\n3 = 3\r\n");
 }
 
+// ID_RESULTS_EMPTY
 TEST_F(ResultsMenuTest, EmptyClearsTheListAndItsScrollRangeButNotTheHistory) {
   std::vector<std::string> lines, history, linesAfter;
   int extent = -1;
