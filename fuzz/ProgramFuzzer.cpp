@@ -297,8 +297,8 @@ void WriteSettings(Bytes& bytes) {
   int x = bytes.Next() - 40;
   int y = bytes.Next() - 10;
   WriteFile(settings, "[Settings]\nOutput=" + std::to_string(choice % 6 - 1) + "\nGoniometric=" +
-                          std::to_string(choice / 6 % 5 - 1) + "\nXPosition=" + std::to_string(x) +
-                          "\nYPosition=" + std::to_string(y) + "\n");
+                          std::to_string(choice / 6 % 5 - 1) + "\nTerminalXPosition=" + std::to_string(x) +
+                          "\nTerminalYPosition=" + std::to_string(y) + "\n");
   WriteFile(intl, std::string("[Intl]\nsDecimal=") + (choice & 0x80 ? "," : ".") + "\n");
 }
 

@@ -113,8 +113,9 @@ TEST_F(ApplicationTest, TheProgramRunsFromItsEntryToExitCodeZeroAndLeavesItsSett
   std::string settings = Read(SettingsDirectory() / profile);
   EXPECT_NE(settings.find("Output=2"), std::string::npos) << settings;
   EXPECT_NE(settings.find("Goniometric=2"), std::string::npos) << settings;
-  EXPECT_NE(settings.find("XPosition="), std::string::npos) << settings;
-  EXPECT_NE(settings.find("YPosition="), std::string::npos) << settings;
+  // The terminal's cells are kept under the terminal's own keys.
+  EXPECT_NE(settings.find("\nTerminalXPosition="), std::string::npos) << settings;
+  EXPECT_NE(settings.find("\nTerminalYPosition="), std::string::npos) << settings;
 }
 
 TEST_F(ApplicationTest, TheFrontEndsClipboardBringsTheDesktopsTextToAPasteAndHearsEveryCopy) {
