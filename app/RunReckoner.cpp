@@ -1,5 +1,8 @@
 #include "app/RunReckoner.h"
 
+#include <optional>
+
+#include "app/FilesAtStart.h"
 #include "app/ReckonerApp.h"
 #include "platform/core/WindowSystem.h"
 
@@ -8,7 +11,10 @@ int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   if (AfxGetApp() != &theApp) return -1;
   platform::WindowSystem& windows = platform::WindowSystem::the();
   windows.Reset(services.metrics, services.measurer);
-  windows.SetInputSource(services.input);
+  std::optional<FilesAtStart> withFiles;
+  platform::InputSource* input = services.input;
+  if (input && !services.filesAtStart.empty()) input = &withFiles.emplace(*input, services.filesAtStart);
+  windows.SetInputSource(input);
   SetHelpViewer(services.helpViewer);
   SetClipboardListener(services.clipboardListener);
   SetClipboardProvider(services.clipboardProvider);

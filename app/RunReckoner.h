@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/clipboard/Clipboard.h"
 #include "platform/base/DeviceMetrics.h"
@@ -21,6 +22,9 @@ struct FrontEndServices {
   // The program takes its names (settings file, help file) from this executable; empty for the
   // running one.
   std::string executablePath;
+  // Files the user named on the command line: dropped on the expression box, all together and in
+  // this order, as soon as the window takes a drop.
+  std::vector<std::string> filesAtStart;
 };
 
 // The program's icon, which a desktop shows for its windows.

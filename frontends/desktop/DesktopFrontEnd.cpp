@@ -7,11 +7,15 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <chrono>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/RunReckoner.h"
 #include "frontends/desktop/accessibility/AccessibilityBridge.h"
@@ -94,8 +98,19 @@ int RunDesktop(int argc, char** argv) {
     std::fputs("reckoner: no display to open the desktop window on (DISPLAY is not set)\n", stderr);
     return 2;
   }
-  int qtArgc = argc;
-  QApplication application(qtArgc, argv);
+  // Qt takes its own options (-platform, -style and their values) from the arguments before "--";
+  // the words it leaves there, and every argument after "--", name files.
+  int separator = static_cast<int>(std::find(argv + 1, argv + argc, std::string_view("--")) - argv);
+  std::vector<char*> qtArguments(argv, argv + separator);
+  qtArguments.push_back(nullptr);
+  int qtArgc = separator;
+  QApplication application(qtArgc, qtArguments.data());
+  std::vector<std::string> files;
+  for (int i = 1; i < qtArgc; ++i) {
+    std::string_view argument = qtArguments[i];
+    if (argument == "-" || !argument.starts_with("-")) files.emplace_back(argument);
+  }
+  files.insert(files.end(), argv + std::min(separator + 1, argc), argv + argc);
   KeepNumbersLocaleProof();
   QApplication::setApplicationName(QStringLiteral("reckoner"));
   QGuiApplication::setDesktopFileName(QStringLiteral(RECKONER_APPLICATION_ID));
@@ -119,6 +134,7 @@ int RunDesktop(int argc, char** argv) {
     QGuiApplication::clipboard()->setText(QString::fromStdString(platform::TextWithLineFeeds(text)), QClipboard::Clipboard);
   };
   services.clipboardProvider = DesktopClipboardText;
+  services.filesAtStart = std::move(files);
   platform::WindowSystem::the().SetWorkingHook([&input] { input.ShowWork(); }, kWorkFrame);
   // The desktop window is the reckoner program's, whichever executable draws it: its settings and
   // its help are those of the reckoner beside it.

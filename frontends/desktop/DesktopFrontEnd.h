@@ -3,8 +3,9 @@
 namespace desktop {
 
 // The calculator window on the desktop, in Qt widgets: runs the whole program, as the reckoner
-// beside the running executable, and returns its exit code; 2, with a message on standard error,
-// when there is no display to open.
+// beside the running executable, with the files that `argv` names calculated into it at start,
+// and returns its exit code; 2, with a message on standard error, when there is no display to
+// open.
 int RunDesktop(int argc, char** argv);
 
 // Qt sets the C library's locale from the environment when it starts; the engine's numbers

@@ -6,20 +6,28 @@
 namespace reckoner {
 
 const char* const kUsage =
-    "Usage: reckoner [--terminal | --desktop] [--help] [--version]\n"
+    "Usage: reckoner [--terminal | --desktop] [--help] [--version] [--] [FILE...]\n"
     "The Reckoner calculator window.\n"
     "  --terminal  draw the window in this terminal\n"
     "  --desktop   open it as a desktop window\n"
     "  --help      show this help and end\n"
     "  --version   show the version and end\n"
+    "  --          take every argument after it as a FILE, even one that starts with '-'\n"
+    "Each FILE is calculated into the window at start, line by line and in order, as a file\n"
+    "dropped on the expression box is.\n"
     "Without a choice the window opens on the desktop when there is a display, else in the terminal.\n";
 
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error) {
   CommandLine commandLine;
   bool chosen = false;
+  bool optionsEnded = false;
   for (int i = 1; i < argc; ++i) {
     std::string_view argument = argv[i];
-    if (argument == "--help" || argument == "-h") {
+    if (optionsEnded || argument == "-" || !argument.starts_with("-")) {
+      commandLine.files.emplace_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument == "--help" || argument == "-h") {
       commandLine.showHelp = true;
     } else if (argument == "--version") {
       commandLine.showVersion = true;
@@ -31,11 +39,8 @@ std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& 
       }
       commandLine.frontEnd = choice;
       chosen = true;
-    } else if (argument.starts_with("-")) {
-      error = "unknown option " + std::string(argument) + " (see reckoner --help)";
-      return std::nullopt;
     } else {
-      error = "unexpected argument " + std::string(argument) + " (see reckoner --help)";
+      error = "unknown option " + std::string(argument) + " (see reckoner --help)";
       return std::nullopt;
     }
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace reckoner {
 
@@ -11,9 +12,12 @@ struct CommandLine {
   FrontEndChoice frontEnd = FrontEndChoice::Automatic;
   bool showHelp = false;
   bool showVersion = false;
+  // Calculated into the window at start, in this order, as a drop of them would be.
+  std::vector<std::string> files;
 };
 
-// The parsed command line, or nothing after putting the one-line reason in `error`.
+// The parsed command line, or nothing after putting the one-line reason in `error`. An argument
+// is a file when it does not start with '-', when it is "-" alone, and always after "--".
 std::optional<CommandLine> ParseCommandLine(int argc, char** argv, std::string& error);
 
 enum class FrontEnd { Terminal, Desktop };

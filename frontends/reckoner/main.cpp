@@ -47,10 +47,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;
   }
-  if (*frontEnd == reckoner::FrontEnd::Desktop) return reckoner::RunOnDesktop(argv);
+  if (*frontEnd == reckoner::FrontEnd::Desktop) return reckoner::RunOnDesktop(argv[0], commandLine->files);
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;
   }
-  return terminal::RunTerminal(argv[0]);
+  return terminal::RunTerminal(argv[0], commandLine->files);
 }

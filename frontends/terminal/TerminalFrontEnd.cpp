@@ -36,7 +36,7 @@ class TerminalHelpViewer final : public HelpViewer {
 
 }  // namespace
 
-int RunTerminal(const char* programPath) {
+int RunTerminal(const char* programPath, const std::vector<std::string>& files) {
   TerminalSession session;
   ScreenWriter writer;
   if (!writer.IsOpen()) {
@@ -61,6 +61,7 @@ int RunTerminal(const char* programPath) {
   services.helpViewer = &viewer;
   // An empty text too: other programs must not go on pasting what was there before.
   services.clipboardListener = [&writer](const std::string& text) { writer.Send(ClipboardSequence(text)); };
+  services.filesAtStart = files;
 
   // A long drop shows its list growing.
   platform::WindowSystem& windows = platform::WindowSystem::the();

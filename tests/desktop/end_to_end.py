@@ -68,14 +68,17 @@ def events_while(action, kinds, done, timeout=TIMEOUT):
 
 
 class Program:
-    """One run of reckoner --desktop with its own settings directory."""
+    """One run of reckoner --desktop with its own settings directory, and the files named after it."""
 
-    def __init__(self, config, environment=None):
+    def __init__(self, config, environment=None, files=()):
         self.environment = dict(os.environ, XDG_CONFIG_HOME=config, **(environment or {}))
-        self.process = subprocess.Popen([RECKONER, "--desktop"], env=self.environment)
+        self.process = subprocess.Popen([RECKONER, "--desktop", *files], env=self.environment)
         self.app = wait_for("the program in the accessibility tree", self.find_app)
         self.dialog = wait_for("the calculator window", lambda: self.find("dialog", "Reckoner"))
-        wait_for("the keyboard in the expression box", lambda: self.expression().getState().contains(pyatspi.STATE_FOCUSED))
+        # A file's message may hold the keyboard at start.
+        if not files:
+            wait_for("the keyboard in the expression box",
+                     lambda: self.expression().getState().contains(pyatspi.STATE_FOCUSED))
 
     def find_app(self):
         for app in pyatspi.Registry.getDesktop(0):
@@ -347,8 +350,24 @@ class StartTest(unittest.TestCase):
             self.program.stop()
         shutil.rmtree(self.directory, ignore_errors=True)
 
-    def start(self):
-        self.program = Program(os.path.join(self.directory, "config"))
+    def start(self, files=()):
+        self.program = Program(os.path.join(self.directory, "config"), files=files)
+
+    def test_files_on_the_command_line_are_calculated_at_start_and_one_that_cannot_be_opened_is_reported(self):
+        first = os.path.join(self.directory, "first sums.txt")
+        with open(first, "w") as out:
+            out.write("2+2\n3*3\n")
+        last = os.path.join(self.directory, "-last.txt")
+        with open(last, "w") as out:
+            out.write("10/4\n")
+        # After "--", -platform is a file, which is not there, and not Qt's option.
+        self.start([first, "--", "-platform", last])
+        box = wait_for("the message", lambda: self.program.find("alert"))
+        self.assertEqual(box.description, "Could not open file")
+        self.assertEqual(self.program.results(), ["2+2 = 4", "3*3 = 9"])
+        xdotool("key", "Return")
+        wait_for("the file after it", lambda: self.program.results() == ["2+2 = 4", "3*3 = 9", "10/4 = 2.5"])
+        self.assertIsNone(self.program.find("alert"))
 
     def test_the_focus_at_start_ends_on_the_expression_box(self):
         # A screen reader follows the last focus it hears.

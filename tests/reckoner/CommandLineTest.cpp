@@ -41,7 +41,7 @@ TEST(CommandLineTest, UsageErrors) {
       {{"--terminal", "--desktop"}, "exclude each other"},
       {{"--colour"}, "--colour"},
       {{"-t"}, "-t"},
-      {{"file.txt"}, "file.txt"},
+      {{"sums.txt", "-q", "--", "more.txt"}, "-q"},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.mentions);
@@ -49,6 +49,34 @@ TEST(CommandLineTest, UsageErrors) {
     EXPECT_FALSE(Parse(row.arguments, error));
     EXPECT_NE(error.find(row.mentions), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+// Files are taken as named, in their order, among the options or after "--".
+TEST(CommandLineTest, Files) {
+  const struct {
+    const char* id;
+    std::vector<std::string> arguments;
+    std::vector<std::string> files;
+    FrontEndChoice frontEnd;
+    bool showHelp;
+  } rows[] = {
+      {"none", {"--desktop"}, {}, FrontEndChoice::Desktop, false},
+      {"among-options", {"a.txt", "--terminal", "b c.txt"}, {"a.txt", "b c.txt"}, FrontEndChoice::Terminal, false},
+      {"no-expansion-or-decoding", {"*.txt", "%41.txt", "~/x"}, {"*.txt", "%41.txt", "~/x"}, FrontEndChoice::Automatic, false},
+      {"dash-alone", {"-"}, {"-"}, FrontEndChoice::Automatic, false},
+      {"empty-name", {""}, {""}, FrontEndChoice::Automatic, false},
+      {"options-after-the-end-are-files", {"--", "-x", "--help", "--"}, {"-x", "--help", "--"}, FrontEndChoice::Automatic, false},
+      {"options-before-the-end-count", {"--help", "a", "--", "--desktop"}, {"a", "--desktop"}, FrontEndChoice::Automatic, true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::string error;
+    auto parsed = Parse(row.arguments, error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(parsed->files, row.files);
+    EXPECT_EQ(parsed->frontEnd, row.frontEnd);
+    EXPECT_EQ(parsed->showHelp, row.showHelp);
   }
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/InputSource.h"
+
+// The front end's input with a drop of the files named at start before it: the drop goes to the
+// expression box as the user's own drop would, once the calculator window is up and takes it (a
+// message box open over it first is answered first). Until then, and after, every event is the
+// front end's.
+class FilesAtStart final : public platform::InputSource {
+ public:
+  FilesAtStart(platform::InputSource& input, std::vector<std::string> files);
+
+  std::optional<platform::InputEvent> NextEvent() override;
+  std::optional<platform::InputEvent> ReadyEvent() override;
+
+ private:
+  platform::InputSource& m_input;
+  std::vector<std::string> m_files;
+  bool m_dropped = false;
+};
