@@ -17,7 +17,7 @@
 #include "tests/support/TemporaryFolder.h"
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
-// whole frame, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
+// whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
 // character to the screen's update, with the bytes the update takes; and from SIGTERM during a
 // long drop to the program's end.
 namespace {
@@ -121,6 +121,20 @@ void StartToFirstFrame(benchmark::State& state) {
   }
 }
 
+// The same on a terminal that answers the questions the program asks at start: a dark
+// background, then its device attributes. StartToFirstFrame is a terminal that answers nothing.
+void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
+  for (auto _ : state) {
+    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
+    if (program->ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) state.SkipWithError("no question");
+    program->Write("\x1B]11;rgb:0000/0000/0000\x1B\\\x1B[?62;22c");
+    if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
 void CalculatorCommandLine(benchmark::State& state) {
   for (auto _ : state) {
     PtyProcess calculator({RECKONER_CALC, "1+1"});
@@ -175,6 +189,7 @@ void SigtermDuringLongDropToExit(benchmark::State& state) {
 }
 
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(StartToFirstFrameOnAnsweringTerminal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
 BENCHMARK(SigtermDuringLongDropToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

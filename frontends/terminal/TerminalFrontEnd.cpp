@@ -2,12 +2,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "app/RunReckoner.h"
 #include "frontends/terminal/TerminalLoop.h"
 #include "frontends/terminal/clipboard/Osc52.h"
 #include "frontends/terminal/help/HelpWindow.h"
 #include "frontends/terminal/screen/ScreenWriter.h"
+#include "frontends/terminal/screen/TerminalBackground.h"
 #include "frontends/terminal/session/TerminalSession.h"
 #include "frontends/terminal/text/DisplayText.h"
 #include "platform/core/WindowSystem.h"
@@ -46,8 +48,12 @@ int RunTerminal(const char* programPath, const std::vector<std::string>& files) 
     return 2;
   }
   session.ScreenTaken(true);
+  // Until the terminal answers, if it does, the environment's word on the background counts.
+  const char* colors = std::getenv("COLORFGBG");
+  if (std::optional<Palette> palette = PaletteFromColorFgBg(colors ? colors : "")) writer.SetPalette(*palette);
   writer.Send(TerminalSession::kEnterModes);
   session.ModesEntered();
+  writer.Send(TerminalSession::kStartQueries);
 
   TerminalTextMeasurer measurer(writer.GetCharset());
   HelpWindow help(writer.GetCharset());

@@ -8,6 +8,7 @@
 
 #include "frontends/terminal/input/PasteEvents.h"
 #include "frontends/terminal/render/ScreenRenderer.h"
+#include "frontends/terminal/screen/TerminalBackground.h"
 #include "platform/base/Messages.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
@@ -74,6 +75,7 @@ std::optional<platform::InputEvent> TerminalLoop::NextEvent() {
       for (const platform::WindowMove& move : platform::view::MovesOntoScreen(m_screen)) Pass(move);
       continue;
     }
+    AwaitStartAnswers();
     Draw();
     Wait();
   }
@@ -121,6 +123,19 @@ std::optional<platform::InputEvent> TerminalLoop::CloseRequest() {
   return platform::FrameCommand{SC_CLOSE};
 }
 
+// The first frame waits for the terminal's answers to the start-up questions, to be drawn in the
+// colours that suit it; a terminal that says nothing holds it up no longer than the decoder waits
+// for the end of a sequence. An answer that comes later still changes the colours.
+void TerminalLoop::AwaitStartAnswers() {
+  auto deadline = Clock::now() + std::chrono::milliseconds(InputDecoder::kEscapeDelay);
+  while (m_awaitingAnswers && !m_terminalGone && m_closeRequests < 0) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) break;
+    Receive(static_cast<int>(left), Clock::now());
+  }
+  m_awaitingAnswers = false;
+}
+
 void TerminalLoop::Wait() { Receive(m_decoder.WaitLimit().value_or(-1), Clock::now()); }
 
 void TerminalLoop::Receive(int timeout, Clock::time_point quietSince) {
@@ -157,6 +172,15 @@ void TerminalLoop::ReadTerminal() {
 }
 
 void TerminalLoop::Take(const DecodedInput& input) {
+  if (const auto* background = std::get_if<BackgroundColor>(&input)) {
+    m_writer.SetPalette(PaletteForBackground(background->rgb));
+    m_dirty = true;
+    return;
+  }
+  if (std::holds_alternative<QueriesAnswered>(input)) {
+    m_awaitingAnswers = false;
+    return;
+  }
   if (const auto* paste = std::get_if<PastedText>(&input)) {
     Paste(*paste);
     return;

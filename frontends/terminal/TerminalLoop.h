@@ -40,6 +40,7 @@ class TerminalLoop final : public platform::InputSource {
 
  private:
   void Draw();
+  void AwaitStartAnswers();
   void Wait();
   // Reads what the terminal and the session have for us, waiting at most `timeout` milliseconds
   // (-1: as long as it takes); the terminal has been quiet since `quietSince` unless it sends now.
@@ -60,6 +61,9 @@ class TerminalLoop final : public platform::InputSource {
   std::deque<platform::InputEvent> m_events;
   SIZE m_screen;
   bool m_dirty = true;
+  // Until the terminal has answered what the session asked at start, or the first frame's wait
+  // for that is over.
+  bool m_awaitingAnswers = true;
   // At start, for a position saved in a larger terminal, and after every resize: the terminal
   // places a window that fits it wholly on it, as a desktop's window manager does.
   bool m_placeOnScreen = true;

@@ -61,23 +61,52 @@ TEST_F(CellGridTest, PicturesAverageTheirPixels) {
   EXPECT_EQ(grid.At(1, 0).text, " ");          // beyond the picture
 }
 
-// Whatever the terminal shows, text stays readable on its tone and the selection and the active
-// caption stand out.
+// Whatever the terminal shows and whichever its background, text stays readable on its tone and
+// the selection, the active caption, greyed text, the scroll bars and the default button stand out.
 TEST_F(CellGridTest, EveryDepthTellsTheTonesApart) {
-  for (ColorDepth depth : {ColorDepth::None, ColorDepth::Eight, ColorDepth::Sixteen, ColorDepth::Full}) {
-    SCOPED_TRACE(static_cast<int>(depth));
-    auto look = [&](Tone tone) { return terminal::LookOf(Cell{"x", tone}, depth); };
-    for (Tone tone : {Tone::Face, Tone::Disabled, Tone::Field, Tone::Selected, Tone::ActiveCaption,
-                      Tone::InactiveCaption}) {
-      terminal::Look shown = look(tone);
-      if (depth != ColorDepth::None) {
-        EXPECT_NE(shown.foreground, shown.background) << static_cast<int>(tone);
+  using terminal::Palette;
+  for (Palette palette : {Palette::Light, Palette::Dark}) {
+    for (ColorDepth depth : {ColorDepth::None, ColorDepth::Eight, ColorDepth::Sixteen, ColorDepth::Full}) {
+      SCOPED_TRACE(std::to_string(static_cast<int>(palette)) + " palette, depth " + std::to_string(static_cast<int>(depth)));
+      auto look = [&](Tone tone, std::uint8_t marks = terminal::kNoMark) {
+        return terminal::LookOf(Cell{"x", tone, marks}, depth, palette);
+      };
+      for (Tone tone : {Tone::Face, Tone::Disabled, Tone::Field, Tone::Selected, Tone::ActiveCaption,
+                        Tone::InactiveCaption, Tone::ScrollBar}) {
+        terminal::Look shown = look(tone);
+        if (depth != ColorDepth::None) {
+          EXPECT_NE(shown.foreground, shown.background) << static_cast<int>(tone);
+        }
+      }
+      EXPECT_NE(look(Tone::Selected), look(Tone::Face));
+      EXPECT_NE(look(Tone::Selected), look(Tone::Field));
+      EXPECT_NE(look(Tone::Disabled), look(Tone::Face));
+      EXPECT_NE(look(Tone::ActiveCaption), look(Tone::InactiveCaption));
+      EXPECT_NE(look(Tone::Face, terminal::kBold), look(Tone::Face));
+      if (depth == ColorDepth::Sixteen || depth == ColorDepth::Full) {
+        EXPECT_NE(look(Tone::ScrollBar), look(Tone::Field));
+        EXPECT_NE(look(Tone::Field), look(Tone::Face));
       }
     }
-    EXPECT_NE(look(Tone::Selected), look(Tone::Face));
-    EXPECT_NE(look(Tone::Selected), look(Tone::Field));
-    EXPECT_NE(look(Tone::Disabled), look(Tone::Face));
-    EXPECT_NE(look(Tone::ActiveCaption), look(Tone::InactiveCaption));
+  }
+}
+
+// The dark palette changes the window's colours and nothing else: not the colours of a picture,
+// nor the terminal's own around the windows, nor a terminal without colours.
+TEST_F(CellGridTest, TheDarkPaletteChangesOnlyTheWindowsColors) {
+  using terminal::Palette;
+  auto both = [](const Cell& cell, ColorDepth depth) {
+    return std::pair(terminal::LookOf(cell, depth, Palette::Light), terminal::LookOf(cell, depth, Palette::Dark));
+  };
+  for (Tone tone : {Tone::Face, Tone::Field, Tone::Disabled}) {
+    auto [light, dark] = both(Cell{"x", tone}, ColorDepth::Full);
+    EXPECT_NE(light.background, dark.background) << static_cast<int>(tone);
+    auto [plainLight, plainDark] = both(Cell{"x", tone}, ColorDepth::None);
+    EXPECT_EQ(plainLight, plainDark) << static_cast<int>(tone);
+  }
+  for (Cell cell : {Cell{"x", Tone::Desktop}, Cell{"x", Tone::Picture, terminal::kNoMark, 0xFF0000, 0x0000FF}}) {
+    auto [light, dark] = both(cell, ColorDepth::Full);
+    EXPECT_EQ(light, dark);
   }
 }
 

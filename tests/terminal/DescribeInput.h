@@ -94,6 +94,12 @@ struct EventDescriber {
     for (char byte : paste.text) text += ByteText(byte);
     return text;
   }
+  std::string operator()(const terminal::BackgroundColor& color) const {
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "bg#%06x", static_cast<unsigned>(color.rgb));
+    return hex;
+  }
+  std::string operator()(const terminal::QueriesAnswered&) const { return "answered"; }
 };
 
 inline std::string Describe(const terminal::DecodedInput& input) { return std::visit(EventDescriber{}, input); }

@@ -101,13 +101,27 @@ TEST(InputDecoderTest, UnknownAndBrokenSequences) {
       {"unfinished-csi", "\x1b[1;5", ""},
       {"unfinished-ss3", "\x1bO", ""},
       {"osc-with-bell", "\x1b]52;c;YQ==\x07" "a", "+A'a' -A"},
-      {"osc-with-st", "\x1b]11;rgb:0000/0000/0000\x1b\\a", "+A'a' -A"},
+      {"osc-with-st", "\x1b]10;rgb:0000/0000/0000\x1b\\a", "+A'a' -A"},
       {"osc-cut-off-by-escape", "\x1b]11;rgb\x1b[A", "+Up -Up"},
       {"dcs", "\x1bP1+r544e\x1b\\", ""},
       {"keyboard-flags-reply", "\x1b[?31u", ""},
-      {"device-attributes-reply", "\x1b[?62;22c", ""},
+      {"device-attributes-reply", "\x1b[?62;22c", "answered"},
       {"overlong-csi", "\x1b[" + std::string(100, '1') + "A" + "b", "+B'b' -B"},
       {"huge-number", "\x1b[99999999999999999999;5D", ""},
+  });
+}
+
+// The terminal's answer about its background; whatever its form, none of it is typed.
+TEST(InputDecoderTest, BackgroundColorAnswers) {
+  CheckRows({
+      {"four-digits-st", "\x1b]11;rgb:1e1e/1e1e/1e1e\x1b\\", "bg#1e1e1e"},
+      {"two-digits-bel", "\x1b]11;rgb:ff/80/00\x07", "bg#ff8000"},
+      {"then-a-key", "\x1b]11;rgb:0/0/0\x07" "a", "bg#000000 +A'a' -A"},
+      {"then-the-attributes", "\x1b]11;rgb:ffff/ffff/ffff\x1b\\\x1b[?1;2c", "bg#ffffff answered"},
+      {"foreground-is-no-background", "\x1b]10;rgb:0000/0000/0000\x07", ""},
+      {"unknown-form", "\x1b]11;#000000\x07" "b", "+B'b' -B"},
+      {"cut-off-by-escape", "\x1b]11;rgb:0000/0000\x1b[A", "+Up -Up"},
+      {"unfinished", "\x1b]11;rgb:0000/0000/0000", ""},
   });
 }
 

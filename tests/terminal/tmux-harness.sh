@@ -81,11 +81,13 @@ new_session() {
   tmux_ new-session -d -s "$session" -x 80 -y 24 "$1"
   tmux_ set-option -g set-clipboard on
 }
-# One run of the program, with the environment `$*`, in a fresh session; its pid and exit status
-# land in files.
-launch() {
-  new_session "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
+# The command of one run of the program, with the environment `$*`; its pid and exit status land
+# in files.
+program_command() {
+  echo "sh -c 'echo \$\$ > $work/pid; exec env $* \"$reckoner\" --terminal'; echo \$? > $work/status; sleep 60"
 }
+# One run of the program, with the environment `$*`, in a fresh session.
+launch() { new_session "$(program_command "$@")"; }
 start() {
   launch "$@"
   screen_shows "Calculation:"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -15,6 +16,14 @@ struct PastedText {
   bool cut = false;
 };
 
-using DecodedInput = std::variant<platform::InputEvent, PastedText>;
+// The terminal's answer to the question for its background colour, 0xRRGGBB.
+struct BackgroundColor {
+  std::uint32_t rgb = 0;
+};
+
+// The terminal's device attributes, which it sends after answering every question asked before.
+struct QueriesAnswered {};
+
+using DecodedInput = std::variant<platform::InputEvent, PastedText, BackgroundColor, QueriesAnswered>;
 
 }  // namespace terminal

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "frontends/terminal/input/KeyCodes.h"
+#include "frontends/terminal/screen/TerminalBackground.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/text/Utf8.h"
 
@@ -147,7 +148,7 @@ InputDecoder::Parsed InputDecoder::ParseESC(std::string_view bytes, Modifiers ex
     case 'O':
       return ParseSS3(bytes, extra);
     case ']':
-      return ParseControlString(bytes, true);
+      return ParseOSC(bytes);
     case 'P':
     case '_':
     case '^':
@@ -245,6 +246,21 @@ InputDecoder::Parsed InputDecoder::ParseControlString(std::string_view bytes, bo
   return {Outcome::Incomplete};
 }
 
+// OSC strings are dropped too, but for the answer to the question for the background colour.
+InputDecoder::Parsed InputDecoder::ParseOSC(std::string_view bytes) {
+  Parsed parsed = ParseControlString(bytes, true);
+  if (parsed.outcome != Outcome::Dropped) return parsed;
+  std::string_view body = bytes.substr(2, parsed.length - 2);
+  if (body.ends_with(kBell)) body.remove_suffix(1);
+  if (body.ends_with("\x1B\\")) body.remove_suffix(2);
+  constexpr std::string_view kBackground = "11;";
+  if (body.starts_with(kBackground)) {
+    if (std::optional<std::uint32_t> rgb = ParseColorSpec(body.substr(kBackground.size())))
+      m_output.emplace_back(BackgroundColor{*rgb});
+  }
+  return parsed;
+}
+
 // A character beyond ASCII once all its bytes are there. A byte that begins no well-formed
 // sequence is passed on alone, to be shown as a replacement.
 InputDecoder::Parsed InputDecoder::ParseUTF8(std::string_view bytes) {
@@ -322,7 +338,11 @@ void InputDecoder::Dispatch(std::string_view body, char final, Modifiers extra) 
     SgrMouse(fields, final == 'M');
     return;
   }
-  // Other private sequences are the terminal's answers to our queries.
+  // Other private sequences are the terminal's answers to our queries; only the last is told.
+  if (prefix == '?' && final == 'c') {
+    m_output.emplace_back(QueriesAnswered{});
+    return;
+  }
   if (prefix != 0) return;
 
   switch (final) {

@@ -14,9 +14,10 @@ namespace terminal {
 
 // The bytes a terminal sends, turned into input events: text, keys with their modifiers in the
 // classic forms, the kitty keyboard protocol's and xterm's modifyOtherKeys forms (key releases
-// included), SGR and classic mouse reports, bracketed pastes. Bytes go in one at a time with Add;
-// a sequence is decoded once its last byte is there, and Timeout settles what is left waiting: a
-// lone Escape becomes the Escape key, an unfinished sequence is dropped. What the decoder does not
+// included), SGR and classic mouse reports, bracketed pastes, and the terminal's answers about its
+// background colour and device attributes. Bytes go in one at a time with Add; a sequence is
+// decoded once its last byte is there, and Timeout settles what is left waiting: a lone Escape
+// becomes the Escape key, an unfinished sequence is dropped. What the decoder does not
 // understand is dropped whole; no byte of a sequence is ever typed as text.
 class InputDecoder {
  public:
@@ -69,6 +70,7 @@ class InputDecoder {
   Parsed ParseCSI(std::string_view bytes, platform::Modifiers extra);
   Parsed ParseSS3(std::string_view bytes, platform::Modifiers extra);
   Parsed ParseControlString(std::string_view bytes, bool endsWithBell);
+  Parsed ParseOSC(std::string_view bytes);
   Parsed ParseUTF8(std::string_view bytes);
 
   void ControlByte(char byte, platform::Modifiers extra);

@@ -103,7 +103,7 @@ short ScreenWriter::PairFor(int foreground, int background) {
 }
 
 void ScreenWriter::WriteCell(int x, int y, const Cell& cell) {
-  Look look = LookOf(cell, m_depth);
+  Look look = LookOf(cell, m_depth, m_palette);
   const char* text = cell.text.c_str();
   if (cell.tone == Tone::Picture) {
     if (m_depth == ColorDepth::None) {
@@ -121,6 +121,12 @@ void ScreenWriter::WriteCell(int x, int y, const Cell& cell) {
   if (look.dim) attributes |= A_DIM;
   attr_set(attributes, PairFor(look.foreground, look.background), nullptr);
   mvaddstr(y, x, text);
+}
+
+void ScreenWriter::SetPalette(Palette palette) {
+  if (palette == m_palette) return;
+  m_palette = palette;
+  m_shown.reset();
 }
 
 void ScreenWriter::Write(const CellGrid& grid) {

@@ -33,6 +33,9 @@ class ScreenWriter {
   // Something else wrote on the terminal: the next grid is drawn whole.
   void Redraw();
 
+  // The colours of the grids to come; a change draws the next grid whole.
+  void SetPalette(Palette palette);
+
   void Write(const CellGrid& grid);
   // Bytes for the terminal itself, sent after everything drawn so far.
   void Send(std::string_view bytes);
@@ -46,6 +49,7 @@ class ScreenWriter {
   screen* m_screen = nullptr;
   Charset m_charset = Charset::Ascii;
   ColorDepth m_depth = ColorDepth::None;
+  Palette m_palette = Palette::Light;
   bool m_defaultColors = false;
   std::optional<CellGrid> m_shown;
   std::map<std::pair<int, int>, short> m_pairs;

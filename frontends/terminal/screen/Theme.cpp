@@ -13,6 +13,7 @@ constexpr std::uint32_t kGrey = 0xC0C0C0;
 constexpr std::uint32_t kDarkGrey = 0x808080;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kNavy = 0x000080;
+constexpr std::uint32_t kCharcoal = 0x303030;
 
 // The classic sixteen colours, in the terminal's order.
 constexpr std::array<std::uint32_t, 16> kSixteen = {
@@ -44,7 +45,7 @@ struct Colors {
   std::uint32_t background;
 };
 
-Colors ColorsOf(Tone tone) {
+Colors LightColorsOf(Tone tone) {
   switch (tone) {
     case Tone::Face:
     case Tone::ScrollBar:
@@ -65,6 +66,31 @@ Colors ColorsOf(Tone tone) {
       break;
   }
   return {kBlack, kBlack};
+}
+
+// The light palette with its lightness turned over: charcoal faces, black fields with white text,
+// the selection still white on navy, shadows as they were. On sixteen colours charcoal becomes
+// black, and the face's grey text still tells it from a field's white.
+Colors DarkColorsOf(Tone tone) {
+  switch (tone) {
+    case Tone::Face:
+    case Tone::ScrollBar:
+      return {kGrey, kCharcoal};
+    case Tone::Disabled:
+      return {kDarkGrey, kCharcoal};
+    case Tone::Field:
+    case Tone::InactiveCaption:
+      return {kWhite, kBlack};
+    case Tone::Selected:
+    case Tone::ActiveCaption:
+      return {kWhite, kNavy};
+    default:
+      return LightColorsOf(tone);
+  }
+}
+
+Colors ColorsOf(Tone tone, Palette palette) {
+  return palette == Palette::Dark ? DarkColorsOf(tone) : LightColorsOf(tone);
 }
 
 Look MonochromeLook(const Cell& cell) {
@@ -127,7 +153,7 @@ int PaletteIndex(std::uint32_t rgb, ColorDepth depth) {
   return best;
 }
 
-Look LookOf(const Cell& cell, ColorDepth depth) {
+Look LookOf(const Cell& cell, ColorDepth depth, Palette palette) {
   Look look;
   if (depth == ColorDepth::None) {
     look = MonochromeLook(cell);
@@ -135,7 +161,7 @@ Look LookOf(const Cell& cell, ColorDepth depth) {
     look.foreground = PaletteIndex(cell.top, depth);
     look.background = PaletteIndex(cell.bottom, depth);
   } else if (cell.tone != Tone::Desktop) {
-    Colors colors = ColorsOf(cell.tone);
+    Colors colors = ColorsOf(cell.tone, palette);
     look.foreground = PaletteIndex(colors.foreground, depth);
     look.background = PaletteIndex(colors.background, depth);
     // Eight colours have no dark grey: greyed text is black, dimmed.
@@ -143,6 +169,9 @@ Look LookOf(const Cell& cell, ColorDepth depth) {
       look.foreground = PaletteIndex(kBlack, depth);
       look.dim = true;
     }
+    // Greyed text that takes the face's own text colour is dimmed, to stay greyed.
+    if (cell.tone == Tone::Disabled && look.foreground == PaletteIndex(ColorsOf(Tone::Face, palette).foreground, depth))
+      look.dim = true;
   }
   look.underline = (cell.marks & kUnderline) != 0;
   look.bold = look.bold || (cell.marks & kBold) != 0;

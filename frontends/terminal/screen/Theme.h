@@ -10,6 +10,10 @@ namespace terminal {
 // set: the layout then speaks through attributes alone.
 enum class ColorDepth { None, Eight, Sixteen, Full };
 
+// The window's colours: grey faces and white fields for a light terminal, their dark
+// counterparts for a dark one. Without colours both look alike.
+enum class Palette { Light, Dark };
+
 // What a cell looks like on this terminal: colours as palette indexes (-1 for the terminal's own),
 // and attributes.
 struct Look {
@@ -22,7 +26,7 @@ struct Look {
   friend bool operator==(const Look&, const Look&) = default;
 };
 
-Look LookOf(const Cell& cell, ColorDepth depth);
+Look LookOf(const Cell& cell, ColorDepth depth, Palette palette = Palette::Light);
 
 // The nearest palette index to a colour (0xRRGGBB) at the depth; -1 without colours. The 256
 // colour palette is taken from its fixed part (16 to 255), which colour schemes leave alone.

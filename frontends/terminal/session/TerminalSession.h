@@ -23,6 +23,12 @@ class TerminalSession {
   static constexpr std::string_view kLeaveModes =
       "\x1B[<u\x1B[>4m\x1B[?1004l\x1B[?2004l\x1B[?1006l\x1B[?1002l\x1B[?1000l";
 
+  // Asked once at start, after the modes: the background colour, which not every terminal
+  // answers, then the device attributes, which every terminal answers last.
+  static constexpr std::string_view kStartQueries =
+      "\x1B]11;?\x1B\\"  // the background colour
+      "\x1B[c";           // the primary device attributes
+
   struct Notices {
     bool resized = false;
     bool closeRequested = false;  // SIGTERM, SIGHUP or SIGINT
