@@ -20,12 +20,4 @@ std::vector<Overlay> Overlays() {
   return overlays;
 }
 
-std::optional<POINT> CaretPoint() {
-  HWND focus = WindowSystem::the().Focus();
-  if (!WindowSystem::the().IsVisible(focus)) return std::nullopt;
-  std::optional<ComboBoxView> combo = ReadComboBox(focus);
-  if (!combo || !combo->edit) return std::nullopt;
-  return combo->edit->caretPoint;
-}
-
 }  // namespace platform::view

@@ -5,6 +5,7 @@
 
 #include "platform/view/ControlViews.h"
 #include "platform/view/DropPoint.h"
+#include "platform/view/FocusPoint.h"
 #include "platform/view/MenuView.h"
 #include "platform/view/MessageBoxView.h"
 #include "platform/view/WindowView.h"
@@ -14,7 +15,7 @@
 //
 //   for (HWND top : view::TopLevelWindows()) DrawWindow(top);   // bottom first
 //   for (const view::Overlay& overlay : view::Overlays()) ...   // dropped lists, then the menu
-//   if (auto caret = view::CaretPoint()) ...                     // the terminal's cursor
+//   if (auto focus = view::FocusPoint()) ...                     // the terminal's cursor
 //
 // where DrawWindow skips a window that is not visible, draws a top-level window's frame
 // (ReadFrame) or a control by its kind (ReadButton, ReadStatic, ReadComboBox, ReadListBox),
@@ -33,8 +34,5 @@ struct Overlay {
 };
 
 std::vector<Overlay> Overlays();
-
-// Where the focused edit field's caret stands, while there is one on a visible window.
-std::optional<POINT> CaretPoint();
 
 }  // namespace platform::view

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -136,7 +137,7 @@ TEST_F(ViewTest, TheEditFieldShowsItsTextSelectionCaretAndScrolling) {
       .Type(longText)
       .Then([&] {
         scrolled = view::ReadComboBox(dialog.Item(IDC_EXPRESSION))->edit;
-        caret = view::CaretPoint();
+        caret = view::FocusPoint();
       })
       .Press(VK_ESCAPE);
   dialog.Run(script);
@@ -399,6 +400,127 @@ TEST_F(ViewTest, AnOpenMenuShowsItsItemsInsideItsFrameAboveEveryWindow) {
     EXPECT_EQ(menu->highlight, 0);
     ASSERT_FALSE(overlays.empty());
     EXPECT_EQ(overlays.back().kind, view::Overlay::Kind::Menu);
+  }
+}
+
+// Where the focus stands: the first cell of what the focused control would act on
+POINT TopLeft(const RECT& rect) { return {rect.left, rect.top}; }
+
+// A label drawn centred both ways in its button, on a terminal's cells.
+std::optional<POINT> LabelStart(HWND button, std::string_view label) {
+  std::optional<view::ButtonView> shown = view::ReadButton(button);
+  if (!shown) return std::nullopt;
+  EXPECT_EQ(shown->label.text, label);
+  return POINT{shown->rect.left + (RectWidth(shown->rect) - static_cast<int>(label.size())) / 2,
+               shown->rect.top + (RectHeight(shown->rect) - 1) / 2};
+}
+
+// From the expression box to the output format's drop-down list.
+ScriptedInput& TabToOutput(ScriptedInput& script) {
+  return script.Press(VK_TAB).Press(VK_TAB).Press(VK_TAB).Press(VK_TAB);
+}
+
+TEST_F(ViewTest, TheFocusPointStandsOnWhatTheFocusedControlActsOn) {
+  using Reach = std::function<void(ScriptedInput&, RecordingDialog&)>;
+  using Expect = std::function<std::optional<POINT>(RecordingDialog&)>;
+  const struct {
+    const char* id;
+    Reach reach;
+    Expect expected;
+  } rows[] = {
+      {"edit-field-caret",
+       [](ScriptedInput& script, RecordingDialog&) { script.Type("12+34").Press(VK_LEFT).Press(VK_LEFT); },
+       [](RecordingDialog& dialog) {
+         RECT text = view::ReadComboBox(dialog.Item(IDC_EXPRESSION))->textRect;
+         return std::optional<POINT>{{text.left + 3, text.top}};
+       }},
+      {"dropped-edit-box-keeps-its-caret",
+       [](ScriptedInput& script, RecordingDialog&) { script.Type("12").Press(VK_F4); },
+       [](RecordingDialog& dialog) {
+         view::ComboBoxView box = *view::ReadComboBox(dialog.Item(IDC_EXPRESSION));
+         EXPECT_TRUE(box.dropped);
+         return std::optional<POINT>{{box.textRect.left + 2, box.textRect.top}};
+       }},
+      {"list-caret-line", [](ScriptedInput& script, RecordingDialog&) { script.ClickItem(IDC_RESULTS, 3); },
+       [](RecordingDialog& dialog) {
+         RECT items = view::ReadListBox(dialog.Item(IDC_RESULTS))->itemsRect;
+         return std::optional<POINT>{{items.left, items.top + 3}};
+       }},
+      {"list-scrolled-sideways-keeps-its-first-column",
+       [](ScriptedInput& script, RecordingDialog& dialog) {
+         script.ClickItem(IDC_RESULTS, 3)
+             .Then([&dialog] { SendMessage(dialog.Item(IDC_RESULTS), LB_SETHORIZONTALEXTENT, 200); })
+             .Press(VK_RIGHT);
+       },
+       [](RecordingDialog& dialog) {
+         view::ListBoxView list = *view::ReadListBox(dialog.Item(IDC_RESULTS));
+         EXPECT_GT(list.horizontalOffset, 0);
+         return std::optional<POINT>{{list.itemsRect.left, list.itemsRect.top + 3}};
+       }},
+      {"list-caret-line-scrolled-out-of-sight",
+       [](ScriptedInput& script, RecordingDialog& dialog) {
+         script.ClickItem(IDC_RESULTS, 3).Then([&dialog] {
+           SendMessage(dialog.Item(IDC_RESULTS), LB_SETTOPINDEX, 10);
+         });
+       },
+       [](RecordingDialog& dialog) {
+         view::ListBoxView list = *view::ReadListBox(dialog.Item(IDC_RESULTS));
+         EXPECT_EQ(list.topIndex, 10);
+         return std::optional<POINT>{TopLeft(list.itemsRect)};
+       }},
+      {"push-button-label", [](ScriptedInput& script, RecordingDialog&) { script.Press(VK_TAB); },
+       [](RecordingDialog& dialog) { return LabelStart(dialog.Item(IDC_CALCULATE), "Calculate"); }},
+      {"closed-drop-down-list-text", [](ScriptedInput& script, RecordingDialog&) { TabToOutput(script); },
+       [](RecordingDialog& dialog) {
+         return std::optional<POINT>{TopLeft(view::ReadComboBox(dialog.Item(IDC_OUTPUT))->textRect)};
+       }},
+      {"dropped-list-selected-row",
+       [](ScriptedInput& script, RecordingDialog&) { TabToOutput(script).Press(VK_F4).Press(VK_DOWN); },
+       [](RecordingDialog& dialog) {
+         view::ComboBoxView box = *view::ReadComboBox(dialog.Item(IDC_OUTPUT));
+         EXPECT_EQ(box.selection, 1);
+         return std::optional<POINT>{{box.listRect.left, box.listRect.top + 1}};
+       }},
+      {"open-menu-highlighted-item",
+       [](ScriptedInput& script, RecordingDialog&) { script.Press(VK_SPACE, Modifiers::Alt).Press(VK_DOWN); },
+       [](RecordingDialog&) {
+         view::MenuView menu = *view::ReadOpenMenu();
+         EXPECT_EQ(menu.highlight, 1);
+         EXPECT_EQ(menu.items[1].label.text, "Move");
+         return std::optional<POINT>{{menu.items[1].rect.left + 1, menu.items[1].rect.top}};
+       }},
+      {"message-box-focused-button",
+       [](ScriptedInput& script, RecordingDialog& dialog) {
+         script.Then([&dialog] { MessageBox(dialog.Handle(), "Quit Reckoner?", "Reckoner", MB_OKCANCEL); })
+             .Press(VK_TAB);
+       },
+       [](RecordingDialog&) { return LabelStart(GetFocus(), "Cancel"); }},
+      {"minimized-window-shows-none",
+       [](ScriptedInput& script, RecordingDialog& dialog) {
+         script.Then([&dialog] { ShowWindow(dialog.Handle(), SW_MINIMIZE); });
+       },
+       [](RecordingDialog&) { return std::optional<POINT>{}; }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.id);
+    RecordingDialog dialog;
+    std::optional<POINT> focus;
+    std::optional<POINT> expected;
+    ScriptedInput script;
+    script.Then([&dialog] {
+      for (int line = 0; line < 30; ++line)
+        SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0,
+                    reinterpret_cast<LPARAM>(("line " + std::to_string(line)).c_str()));
+      AddItems(dialog.Item(IDC_OUTPUT), CB_ADDSTRING, {"Normal", "Scientific", "Hexadec."});
+      SendMessage(dialog.Item(IDC_OUTPUT), CB_SETCURSEL, 0);
+    });
+    row.reach(script, dialog);
+    script.Then([&] {
+      focus = view::FocusPoint();
+      expected = row.expected(dialog);
+    });
+    dialog.Run(script);
+    EXPECT_EQ(focus, expected);
   }
 }
 

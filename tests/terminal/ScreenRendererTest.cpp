@@ -156,15 +156,16 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(editing.At(text.x + 5, text.y).tone, Tone::Field);
   EXPECT_EQ(editing.cursor, (POINT{text.x + 5, text.y}));
 
-  // The focus on Exit: it becomes the default and shows its label highlighted.
+  // The focus on Exit: it becomes the default and shows its label highlighted, with the cursor on it.
   SetFocus(Item(IDCANCEL));
   CellGrid onExit = Draw();
   EXPECT_EQ(ToneAt(onExit, "Exit"), Tone::Selected);
   EXPECT_TRUE(onExit.At(Find(onExit, "Exit")->x, Find(onExit, "Exit")->y).marks & terminal::kBold);
   EXPECT_FALSE(onExit.At(Find(onExit, "Calculate")->x, Find(onExit, "Calculate")->y).marks & terminal::kBold);
-  EXPECT_EQ(onExit.cursor, std::nullopt);
+  EXPECT_EQ(onExit.cursor, Find(onExit, "Exit"));
 
-  // The focus in the list: the selected lines highlighted, the caret line underlined.
+  // The focus in the list: the selected lines highlighted, the caret line underlined and the cursor
+  // at its start.
   SetFocus(Item(IDC_RESULTS));
   SendMessage(Item(IDC_RESULTS), LB_SETSEL, TRUE, 2);
   SendMessage(Item(IDC_RESULTS), LB_SETSEL, TRUE, 4);
@@ -174,6 +175,7 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(ToneAt(listing, "4+1 = 5"), Tone::Field);
   EXPECT_EQ(ToneAt(listing, "5+1 = 6"), Tone::Selected);
   EXPECT_TRUE(listing.At(Find(listing, "4+1 = 5")->x, Find(listing, "4+1 = 5")->y).marks & terminal::kUnderline);
+  EXPECT_EQ(listing.cursor, Find(listing, "4+1 = 5"));
 }
 
 // Text from the user never reaches the terminal as it is: an Escape and other control bytes show
@@ -198,6 +200,7 @@ TEST_F(CalculatorWindow, DrawsADroppedListAboveTheWindows) {
   CellGrid grid = Draw();
   POINT box = *Find(grid, "Normal");
   EXPECT_EQ(ToneAt(grid, "Scientific"), Tone::Field);
+  EXPECT_EQ(grid.cursor, (POINT{box.x, box.y + 1})) << "on the selected row";
   EXPECT_TRUE(Find(grid, "Binary")) << grid.Rows();
   EXPECT_GT(Find(grid, "Binary")->y, box.y);
   EXPECT_FALSE(Find(grid, "Goniometric:")) << grid.Rows();
@@ -210,7 +213,8 @@ TEST_F(CalculatorWindow, DrawsTheMinimizedWindowAsItsIconAndTitle) {
   EXPECT_TRUE(Find(grid, "Reckoner")) << grid.Rows();
 }
 
-// The open menu and a message box, drawn while their own loops run.
+// The open menu and a message box, drawn while their own loops run, each with the cursor on its
+// focus.
 TEST_F(ScreenRendererTest, DrawsMenusAndMessageBoxes) {
   RecordingDialog dialog;
   std::optional<CellGrid> menu;
@@ -222,9 +226,11 @@ TEST_F(ScreenRendererTest, DrawsMenusAndMessageBoxes) {
   dialog.Run(script);
   ASSERT_TRUE(menu && question);
   EXPECT_EQ(ToneAt(*menu, "Close"), Tone::Face) << menu->Rows();
+  EXPECT_EQ(menu->cursor, Find(*menu, "Restore")) << "the highlighted item";
   EXPECT_TRUE(Find(*question, "Quit Reckoner?")) << question->Rows();
   EXPECT_TRUE(HasSymbol(*question, "?")) << question->Rows();
   EXPECT_TRUE(Find(*question, "[   OK   ]")) << question->Rows();
+  EXPECT_EQ(question->cursor, Find(*question, "OK   ]")) << "the focused button's label";
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void DrawScreen(CellGrid& grid) {
       PaintMenu(context, *menu);
     }
   }
-  grid.cursor = view::CaretPoint();
+  grid.cursor = view::FocusPoint();
 }
 
 }  // namespace terminal

@@ -6,8 +6,8 @@
 // never touches the terminal.
 namespace terminal {
 
-// Every top-level window bottom first, then the dropped lists and the open menu; the caret of
-// the focused edit field becomes the grid's cursor.
+// Every top-level window bottom first, then the dropped lists and the open menu; the cursor
+// stands at the focus point, so that whatever follows the terminal's cursor follows the focus.
 void DrawScreen(CellGrid& grid);
 
 }  // namespace terminal
