@@ -56,7 +56,9 @@ BOOL CReckonerDlg::AppendResultLine(const CString& line, WORD resultPosition) {
   return TRUE;
 }
 
-void CReckonerDlg::AdjustHorizontalExtent(CString line) {
+void CReckonerDlg::AdjustHorizontalExtent(CString line) { AdjustHorizontalExtent({std::string_view(line.str())}); }
+
+void CReckonerDlg::AdjustHorizontalExtent(const std::vector<std::string_view>& lines) {
   int extent = m_lbResults.GetHorizontalExtent();
   CDC* context = GetDC();
   if (context == nullptr) return;
@@ -71,10 +73,16 @@ void CReckonerDlg::AdjustHorizontalExtent(CString line) {
   CFont* previous = context->SelectObject(&font);
 
   // One "0" more leaves a margin after the longest line when the list is scrolled to its right end.
-  CString measured = line + "0";
-  CSize size = context->GetTextExtent(measured, measured.GetLength());
-  context->LPtoDP(&size);
-  if (size.cx > extent) m_lbResults.SetHorizontalExtent(size.cx);
+  std::string measured;
+  int widest = extent;
+  for (std::string_view line : lines) {
+    measured.assign(line);
+    measured.push_back('0');
+    CSize size = context->GetTextExtent(measured.c_str(), static_cast<int>(measured.size()));
+    context->LPtoDP(&size);
+    widest = std::max(widest, static_cast<int>(size.cx));
+  }
+  if (widest > extent) m_lbResults.SetHorizontalExtent(widest);
 
   context->SelectObject(previous);
   font.DeleteObject();

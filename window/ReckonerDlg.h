@@ -1,10 +1,14 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "inputbox/ExpressionComboBox.h"
 #include "platform/core/Accelerators.h"
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/CString.h"
+#include "platform/menus/Menu.h"
 #include "resources/ResourceIds.h"
 #include "window/ResultListBox.h"
 
@@ -56,6 +60,7 @@ class CReckonerDlg : public CDialog {
 
   // The longest line sets how far the list scrolls to the right.
   void AdjustHorizontalExtent(CString line);
+  void AdjustHorizontalExtent(const std::vector<std::string_view>& lines);
   // The result of line `line` into the expression box over `selection` (start low, end high).
   // The line is an int: the list holds far more than 65,536 lines.
   void InsertResult(int line, DWORD selection);
@@ -69,6 +74,12 @@ class CReckonerDlg : public CDialog {
   void RestoreSettings();
   void PlaceWindow();
   void SaveSettings();
+  // The results list and the history are kept between runs while the user has chosen so.
+  void AddKeepResultsItem(HMENU systemMenu);
+  void OnKeepResults();
+  void RestoreKeptResults();
+  void SaveKeptResults();
+  LRESULT OnTellKeptResultsRefused(WPARAM, LPARAM);
   // `text` replaces the box's selection, joined to its neighbours by "+" where a number would run
   // into it; the caret stands after it.
   void InsertIntoExpression(CString text, DWORD selection);
@@ -86,4 +97,7 @@ class CReckonerDlg : public CDialog {
   BOOL m_bEscapePressed;
   DWORD m_dwSavedEditSel;
   BOOL m_bExpressionHasFocus;
+  BOOL m_bKeepResults;
+  // A kept file that could not be read is not written over: it may hold what the user wants back.
+  BOOL m_bKeptFileRefused;
 };

@@ -19,6 +19,9 @@ class CComboBox : public CWnd {
   }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
+  int GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
+  // Empty for an index beyond the list.
+  void GetLBText(int index, CString& text) const;
   BOOL GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
   void Clear() { SendMessage(WM_CLEAR); }
 };
