@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "platform/controls/ItemList.h"
+#include "platform/menus/SystemMenu.h"
+#include "tests/program/ProgramFixture.h"
+#include "window/KeptResults.h"
+
+// Keep Results in the system menu: the results list and the history saved at the end and brought
+// back at the next start, and files that cannot be taken back.
+namespace test {
+namespace {
+
+class KeepResultsTest : public ProgramTest {
+ protected:
+  void TearDown() override {
+    platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
+    ProgramTest::TearDown();
+  }
+  static void ChooseKeepResults() { SendMessage(Dialog(), WM_SYSCOMMAND, IDM_KEEP_RESULTS, 0); }
+  static const platform::MenuItem* KeepItem() {
+    for (const platform::MenuItem& item : platform::FindMenu(GetSystemMenu(Dialog(), FALSE))->items)
+      if (item.id == IDM_KEEP_RESULTS && !item.IsSeparator()) return &item;
+    return nullptr;
+  }
+  // One run that calculates `texts` with Keep Results turned on first.
+  void RunKeeping(const std::vector<std::string>& texts) {
+    ScriptedInput input;
+    input.Then(ChooseKeepResults);
+    for (const std::string& text : texts) input.Type(text).Press(VK_RETURN);
+    input.Click(IDCANCEL);
+    Run(input);
+  }
+  void WriteKept(const std::string& bytes) const {
+    std::filesystem::create_directories(KeptResultsFile().parent_path());
+    Write(KeptResultsFile(), bytes);
+  }
+};
+
+TEST_F(KeepResultsTest, OffUntilChosenAndThenNothingIsWrittenOrKept) {
+  bool checked = true;
+  std::string itemText;
+  script.Then([&] {
+    checked = KeepItem()->IsChecked();
+    itemText = KeepItem()->text;
+  });
+  script.Type("2+3").Press(VK_RETURN).Click(IDCANCEL);
+  Run();
+  EXPECT_EQ(itemText, "&Keep Results");
+  EXPECT_FALSE(checked);
+  EXPECT_FALSE(std::filesystem::exists(KeptResultsFile()));
+  EXPECT_EQ(ReadSettings().find("KeepResults"), std::string::npos) << ReadSettings();
+
+  std::vector<std::string> lines{"x"};
+  ScriptedInput second;
+  second.Then([&] { lines = Lines(); }).Click(IDCANCEL);
+  Run(second);
+  EXPECT_EQ(lines, std::vector<std::string>{});
+}
+
+TEST_F(KeepResultsTest, TheNextStartHasTheLinesWithTheirResultsAndTheHistory) {
+  std::string wide = "1";
+  for (int i = 0; i < 40; ++i) wide += "+1";
+  RunKeeping({"2+3", ";subtotal", "2*/3", wide});
+  EXPECT_NE(ReadSettings().find("KeepResults=1"), std::string::npos) << ReadSettings();
+
+  std::vector<std::string> lines, history;
+  std::vector<int> positions;
+  bool checked = false;
+  int extent = 0;
+  std::string recalled;
+  ScriptedInput input;
+  input.Then([&] {
+    lines = Lines();
+    positions = ResultPositions();
+    history = History();
+    checked = KeepItem()->IsChecked();
+    extent = static_cast<int>(SendMessage(Item(IDC_RESULTS), LB_GETHORIZONTALEXTENT));
+  });
+  // Recall and Addition work on the restored lines as on new ones.
+  input.Press('1', Modifiers::Control).Then([&] { recalled = Expression(); }).Click(IDCANCEL);
+  Run(input);
+  EXPECT_EQ(lines, (std::vector<std::string>{"2+3 = 5", ";subtotal", "2*/3 = Power expected", wide + " = 41"}));
+  EXPECT_EQ(positions, (std::vector<int>{6, 0, 0, static_cast<int>(wide.size()) + 3}));
+  EXPECT_EQ(history, (std::vector<std::string>{wide, "2*/3", ";subtotal", "2+3"}));
+  EXPECT_TRUE(checked);
+  EXPECT_GT(extent, 0);
+  EXPECT_EQ(recalled, "5");
+}
+
+TEST_F(KeepResultsTest, TurningItOffDeletesTheFileAndKeepsTheChoice) {
+  RunKeeping({"7"});
+  ASSERT_TRUE(std::filesystem::exists(KeptResultsFile()));
+  bool checked = true;
+  script.Then([&] {
+    ChooseKeepResults();
+    checked = KeepItem()->IsChecked();
+  });
+  bool deletedAtOnce = false;
+  script.Then([&] { deletedAtOnce = !std::filesystem::exists(KeptResultsFile()); }).Click(IDCANCEL);
+  Run();
+  EXPECT_FALSE(checked);
+  EXPECT_TRUE(deletedAtOnce);
+  EXPECT_FALSE(std::filesystem::exists(KeptResultsFile()));
+  EXPECT_NE(ReadSettings().find("KeepResults=0"), std::string::npos) << ReadSettings();
+}
+
+TEST_F(KeepResultsTest, OnWithNoFileYetStartsEmptyWithoutAWord) {
+  WriteSettings("[Settings]\nKeepResults=1\n");
+  std::vector<std::string> lines{"x"};
+  script.Then([&] { lines = Lines(); });
+  Answer();
+  script.Click(IDCANCEL);
+  Run();
+  EXPECT_EQ(lines, std::vector<std::string>{});
+  EXPECT_EQ(shown, std::vector<ShownMessage>{});
+}
+
+TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays) {
+  std::string longLine(kLongestKeptLine + 1, '1');
+  struct Row {
+    const char* id;
+    std::string bytes;
+  } rows[] = {
+      {"truncated-record", "Reckoner results 1\nlines 2\n6 2+3 = 5\n6 2+3 ="},
+      {"fewer-lines-than-said", "Reckoner results 1\nlines 2\n6 2+3 = 5\nhistory 0\n"},
+      {"no-history", "Reckoner results 1\nlines 0\n"},
+      {"not-ours", "[Settings]\nOutput=1\n"},
+      {"a-later-version", "Reckoner results 2\nlines 0\nhistory 0\n"},
+      {"empty", ""},
+      {"position-beyond-its-line", "Reckoner results 1\nlines 1\n8 2+3 = 5\nhistory 0\n"},
+      {"position-not-a-number", "Reckoner results 1\nlines 1\nsix 2+3 = 5\nhistory 0\n"},
+      {"position-beyond-16-bits", "Reckoner results 1\nlines 1\n65542 2+3 = 5\nhistory 0\n"},
+      {"line-too-long", "Reckoner results 1\nlines 1\n0 " + longLine + "\nhistory 0\n"},
+      {"expression-too-long", "Reckoner results 1\nlines 0\nhistory 1\n" + std::string(256, '1') + "\n"},
+      {"unknown-escape", "Reckoner results 1\nlines 1\n0 a\\tb\nhistory 0\n"},
+      {"more-than-the-list-holds", "Reckoner results 1\nlines 3\n0 1\n0 2\n0 3\nhistory 0\n"},
+      {"huge-count", "Reckoner results 1\nlines 99999999999999999999\n"},
+      {"something-after", "Reckoner results 1\nlines 0\nhistory 0\nmore\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    platform::ItemList::SetCapacityOfNewLists(2);
+    WriteSettings("[Settings]\nKeepResults=1\n");
+    WriteKept(row.bytes);
+    shown.clear();
+    std::vector<std::string> lines{"x"}, history{"x"};
+    ScriptedInput input;
+    input.Then([&] {
+      lines = Lines();
+      history = History();
+    });
+    AnswerMessageBox(input, shown);
+    input.Type("4").Press(VK_RETURN).Click(IDCANCEL);
+    Run(input);
+    EXPECT_EQ(lines, std::vector<std::string>{});
+    EXPECT_EQ(history, std::vector<std::string>{});
+    EXPECT_EQ(shown, (std::vector<ShownMessage>{{"The kept results in " + KeptResultsFile().string() +
+                                                      " could not be read, so the list starts empty. The file is "
+                                                      "left as it is until Keep Results is turned off.",
+                                                  "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
+    EXPECT_EQ(Read(KeptResultsFile()), row.bytes);
+  }
+}
+
+TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
+  TemporaryFolder folder;
+  std::string path = (folder.Path() / "kept" / "results").string();
+  KeptResults written;
+  written.lines = {{"a\\nb = 1", 7}, {"tab\there\r\nand a line feed = 2", 28}, {"", 0}, {"history 1", 0}};
+  written.history = {"\\", "lines 5", ""};
+  ASSERT_TRUE(WriteKeptResults(path, written));
+  KeptResults read;
+  ASSERT_EQ(ReadKeptResults(path, 10, 10, read), KeptReading::Read);
+  ASSERT_EQ(read.lines.size(), written.lines.size());
+  for (std::size_t i = 0; i < read.lines.size(); ++i) {
+    EXPECT_EQ(read.lines[i].text, written.lines[i].text);
+    EXPECT_EQ(read.lines[i].resultPosition, written.lines[i].resultPosition);
+  }
+  EXPECT_EQ(read.history, written.history);
+  EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+}  // namespace
+}  // namespace test
