@@ -21,18 +21,25 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Reads one record, without its line feed, into `record`. False at the end of the file, for a
-// last record without a line feed (a truncated file), and for a record longer than kLongestRecord.
-bool ReadRecord(std::FILE* file, std::string& record) {
-  record.clear();
-  for (;;) {
-    int c = std::getc(file);
-    if (c == EOF) return false;
-    if (c == '\n') return true;
-    if (record.size() == kLongestRecord) return false;
-    record.push_back(static_cast<char>(c));
+// The file's bytes, taken one record at a time.
+class Records {
+ public:
+  explicit Records(std::string_view bytes) : m_rest(bytes) {}
+
+  // The next record, without its line feed. False at the end of the file, for a last record
+  // without a line feed (a truncated file), and for a record longer than kLongestRecord.
+  bool Next(std::string_view& record) {
+    std::size_t end = m_rest.find('\n');
+    if (end == std::string_view::npos || end > kLongestRecord) return false;
+    record = m_rest.substr(0, end);
+    m_rest.remove_prefix(end + 1);
+    return true;
   }
-}
+  bool AtEnd() const { return m_rest.empty(); }
+
+ private:
+  std::string_view m_rest;
+};
 
 bool Unescape(std::string_view escaped, std::size_t longest, std::string& text) {
   text.clear();
@@ -87,26 +94,27 @@ bool ReadLine(std::string_view record, KeptLine& line) {
   return true;
 }
 
-bool ReadAll(std::FILE* file, std::size_t mostLines, std::size_t mostExpressions, KeptResults& kept) {
-  std::string record;
-  if (!ReadRecord(file, record) || record != kHeading) return false;
+bool ReadAll(std::string_view bytes, std::size_t mostLines, std::size_t mostExpressions, KeptResults& kept) {
+  Records records(bytes);
+  std::string_view record;
+  if (!records.Next(record) || record != kHeading) return false;
   std::size_t count = 0;
-  if (!ReadRecord(file, record) || !ReadCount(record, "lines", mostLines, count)) return false;
+  if (!records.Next(record) || !ReadCount(record, "lines", mostLines, count)) return false;
   kept.lines.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     KeptLine line;
-    if (!ReadRecord(file, record) || !ReadLine(record, line)) return false;
+    if (!records.Next(record) || !ReadLine(record, line)) return false;
     kept.lines.push_back(std::move(line));
   }
-  if (!ReadRecord(file, record) || !ReadCount(record, "history", mostExpressions, count)) return false;
+  if (!records.Next(record) || !ReadCount(record, "history", mostExpressions, count)) return false;
   kept.history.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     std::string expression;
-    if (!ReadRecord(file, record) || !Unescape(record, kLongestKeptExpression, expression)) return false;
+    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, expression)) return false;
     kept.history.push_back(std::move(expression));
   }
   // Anything after the history is not ours.
-  return std::getc(file) == EOF && !std::ferror(file);
+  return records.AtEnd();
 }
 
 bool WriteAll(std::FILE* out, const KeptResults& kept) {
@@ -137,8 +145,12 @@ KeptReading ReadKeptResults(const std::string& path, std::size_t mostLines, std:
   if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? KeptReading::Missing : KeptReading::Refused;
   if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > kLargestKeptFile)
     return KeptReading::Refused;
+  // Bounded by the size checked above, the file is read in one go.
   std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  if (!file || !ReadAll(file.get(), mostLines, mostExpressions, kept)) {
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  bool read = file && std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
+              std::fgetc(file.get()) == EOF && !std::ferror(file.get());
+  if (!read || !ReadAll(bytes, mostLines, mostExpressions, kept)) {
     kept = {};
     return KeptReading::Refused;
   }
