@@ -143,11 +143,18 @@ std::string KeptResultsOf(int count) {
   return settings.string();
 }
 
+// The kept file is written again before each start, since each run's close saves the list over it;
+// the start ends with the newest restored line on the screen, not a first frame that a long
+// restore might paint before it is done.
 void StartToFirstFrameWithKeptResults(benchmark::State& state) {
-  std::string settings = KeptResultsOf(static_cast<int>(state.range(0)));
+  const int count = static_cast<int>(state.range(0));
+  const std::string newest = std::to_string(count - 1) + "*2+1 = " + std::to_string((count - 1) * 2 + 1);
   for (auto _ : state) {
+    state.PauseTiming();
+    std::string settings = KeptResultsOf(count);
+    state.ResumeTiming();
     auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"}, settings);
-    if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
+    if (!program->Shows(newest, std::chrono::seconds(5))) state.SkipWithError("the newest line is not shown");
     state.PauseTiming();
     program.reset();
     state.ResumeTiming();

@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <cstring>
 
 #include "app/ReckonerApp.h"
-#include "platform/framework/CDC.h"
-#include "platform/gdi/MulDiv.h"
 #include "window/CalculationLine.h"
 #include "window/ReckonerDlg.h"
+#include "window/ResultsLineWidths.h"
 
 void CReckonerDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
@@ -46,7 +44,7 @@ void CReckonerDlg::OnCalculate() {
   m_cbExpression.SetFocus();
 }
 
-BOOL CReckonerDlg::AppendResultLine(const CString& line, WORD resultPosition) {
+BOOL CReckonerDlg::AppendResultLine(LPCSTR line, WORD resultPosition) {
   int index = m_lbResults.AddString(line);
   if (index < 0) return FALSE;
   if (m_lbResults.SetItemData(index, resultPosition) < 0) {
@@ -56,35 +54,8 @@ BOOL CReckonerDlg::AppendResultLine(const CString& line, WORD resultPosition) {
   return TRUE;
 }
 
-void CReckonerDlg::AdjustHorizontalExtent(CString line) { AdjustHorizontalExtent({std::string_view(line.str())}); }
-
-void CReckonerDlg::AdjustHorizontalExtent(const std::vector<std::string_view>& lines) {
+void CReckonerDlg::AdjustHorizontalExtent(CString line) {
   int extent = m_lbResults.GetHorizontalExtent();
-  CDC* context = GetDC();
-  if (context == nullptr) return;
-  context->SetMapMode(MM_TEXT);
-
-  LOGFONT description{};
-  description.lfHeight = -MulDiv(8, context->GetDeviceCaps(LOGPIXELSY), 72);
-  description.lfWeight = 700;
-  std::strcpy(description.lfFaceName, "MS Sans Serif");
-  CFont font;
-  font.CreateFontIndirect(&description);
-  CFont* previous = context->SelectObject(&font);
-
-  // One "0" more leaves a margin after the longest line when the list is scrolled to its right end.
-  std::string measured;
-  int widest = extent;
-  for (std::string_view line : lines) {
-    measured.assign(line);
-    measured.push_back('0');
-    CSize size = context->GetTextExtent(measured.c_str(), static_cast<int>(measured.size()));
-    context->LPtoDP(&size);
-    widest = std::max(widest, static_cast<int>(size.cx));
-  }
-  if (widest > extent) m_lbResults.SetHorizontalExtent(widest);
-
-  context->SelectObject(previous);
-  font.DeleteObject();
-  ReleaseDC(context);
+  int width = ResultsLineWidths(*this).Width(line.str());
+  if (width > extent) m_lbResults.SetHorizontalExtent(width);
 }

@@ -9,6 +9,7 @@
 #include "window/KeptResults.h"
 #include "window/KeptResultsMessages.h"
 #include "window/ReckonerDlg.h"
+#include "window/ResultsLineWidths.h"
 
 namespace {
 
@@ -41,28 +42,32 @@ void CReckonerDlg::RestoreKeptResults() {
   if (!m_bKeepResults) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
-  std::size_t capacity = platform::ItemList::CapacityOfNewLists();
-  KeptResults kept;
+  int widest = m_lbResults.GetHorizontalExtent();
+  KeptReading reading;
+  {
+    ResultsLineWidths widths(*this);
+    KeptResultsSink sink;
+    sink.mostLines = sink.mostExpressions = platform::ItemList::CapacityOfNewLists();
+    sink.line = [&](const KeptLine& line) {
+      widest = std::max(widest, widths.Width(line.text));
+      return AppendResultLine(line.text.data(), line.resultPosition) == TRUE;
+    };
+    // The history was written newest first, and stays so.
+    sink.expression = [this](std::string_view expression) {
+      return m_cbExpression.InsertString(-1, expression.data()) >= 0;
+    };
+    reading = ReadKeptResults(path, sink);
+  }
   // A missing file is the first start after Keep Results was turned on: there is nothing to tell.
-  KeptReading reading = ReadKeptResults(path, capacity, capacity, kept);
   if (reading == KeptReading::Missing) return;
-  bool restored = reading == KeptReading::Read;
-  for (std::size_t i = 0; restored && i < kept.lines.size(); ++i)
-    restored = AppendResultLine(CString(kept.lines[i].text), kept.lines[i].resultPosition);
-  // The history was written newest first, and stays so.
-  for (std::size_t i = 0; restored && i < kept.history.size(); ++i)
-    restored = m_cbExpression.InsertString(-1, kept.history[i].c_str()) >= 0;
-  if (!restored) {
+  if (reading == KeptReading::Refused) {
     m_lbResults.ResetContent();
     m_cbExpression.ResetContent();
     m_bKeptFileRefused = TRUE;
     PostMessage(WM_TELL_KEPT_RESULTS_REFUSED);
     return;
   }
-  std::vector<std::string_view> lines;
-  lines.reserve(kept.lines.size());
-  for (const KeptLine& line : kept.lines) lines.emplace_back(line.text);
-  AdjustHorizontalExtent(lines);
+  if (widest > m_lbResults.GetHorizontalExtent()) m_lbResults.SetHorizontalExtent(widest);
   // The newest lines are the ones a user continues from.
   m_lbResults.SetTopIndex(std::max(0, m_lbResults.GetCount() - m_lbResults.GetVisibleCount()));
 }
@@ -71,22 +76,20 @@ void CReckonerDlg::SaveKeptResults() {
   if (!m_bKeepResults || m_bKeptFileRefused) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
-  KeptResults kept;
-  int count = m_lbResults.GetCount();
-  kept.lines.resize(static_cast<std::size_t>(std::max(0, count)));
   CString text;
-  for (int i = 0; i < count; ++i) {
-    m_lbResults.GetText(i, text);
-    kept.lines[static_cast<std::size_t>(i)] = {text.str(), LOWORD(m_lbResults.GetItemData(i))};
-  }
-  int expressions = m_cbExpression.GetCount();
-  kept.history.resize(static_cast<std::size_t>(std::max(0, expressions)));
-  for (int i = 0; i < expressions; ++i) {
-    m_cbExpression.GetLBText(i, text);
-    kept.history[static_cast<std::size_t>(i)] = text.str();
-  }
+  KeptResultsSource source;
+  source.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
+  source.line = [&](std::size_t index) {
+    m_lbResults.GetText(static_cast<int>(index), text);
+    return KeptLine{text.str(), LOWORD(m_lbResults.GetItemData(static_cast<int>(index)))};
+  };
+  source.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
+  source.expression = [&](std::size_t index) {
+    m_cbExpression.GetLBText(static_cast<int>(index), text);
+    return std::string_view(text.str());
+  };
   // Like the settings, results that cannot be written are given up without a word.
-  WriteKeptResults(path, kept);
+  WriteKeptResults(path, source);
 }
 
 LRESULT CReckonerDlg::OnTellKeptResultsRefused(WPARAM, LPARAM) {

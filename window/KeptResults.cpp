@@ -1,12 +1,16 @@
 #include "window/KeptResults.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <memory>
-#include <string_view>
 
 #include "platform/profile/FileReplacement.h"
 #include "platform/profile/SettingsDirectory.h"
@@ -16,33 +20,92 @@ namespace {
 constexpr std::string_view kHeading = "Reckoner results 1";
 // An escaped text takes at most two bytes for each of its characters.
 constexpr std::size_t kLongestRecord = 8 + 2 * kLongestKeptLine;
+constexpr std::size_t kBufferSize = std::size_t{64} << 10;
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The file's bytes, taken one record at a time.
-class Records {
+class Descriptor {
  public:
-  explicit Records(std::string_view bytes) : m_rest(bytes) {}
-
-  // The next record, without its line feed. False at the end of the file, for a last record
-  // without a line feed (a truncated file), and for a record longer than kLongestRecord.
-  bool Next(std::string_view& record) {
-    std::size_t end = m_rest.find('\n');
-    if (end == std::string_view::npos || end > kLongestRecord) return false;
-    record = m_rest.substr(0, end);
-    m_rest.remove_prefix(end + 1);
-    return true;
+  explicit Descriptor(int descriptor) : m_descriptor(descriptor) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (m_descriptor >= 0) ::close(m_descriptor);
   }
-  bool AtEnd() const { return m_rest.empty(); }
+  int get() const { return m_descriptor; }
 
  private:
-  std::string_view m_rest;
+  int m_descriptor;
 };
 
-bool Unescape(std::string_view escaped, std::size_t longest, std::string& text) {
-  text.clear();
+// The file's bytes, taken one record at a time through a buffer of a fixed size.
+class Records {
+ public:
+  explicit Records(int descriptor) : m_descriptor(descriptor), m_buffer(new char[kBufferSize]) {}
+
+  // The next record, without its line feed, valid until the next call. False at the end of the
+  // file, for a last record without a line feed (a truncated file), for a record longer than
+  // kLongestRecord, and when the file cannot be read or grows beyond kLargestKeptFile.
+  bool Next(std::string_view& record) {
+    for (;;) {
+      const char* begin = m_buffer.get() + m_start;
+      std::size_t available = m_end - m_start;
+      const void* feed = std::memchr(begin, '\n', std::min(available, kLongestRecord + 1));
+      if (feed != nullptr) {
+        auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - begin);
+        record = {begin, length};
+        m_start += length + 1;
+        return true;
+      }
+      if (available > kLongestRecord || !Fill()) return false;
+    }
+  }
+
+  // Every byte taken, and the file holds no more.
+  bool AtEnd() { return m_start == m_end && !Fill() && !m_failed; }
+
+ private:
+  // Keeps what is left of the buffer and reads after it; false when nothing more came.
+  bool Fill() {
+    std::size_t left = m_end - m_start;
+    std::memmove(m_buffer.get(), m_buffer.get() + m_start, left);
+    m_start = 0;
+    m_end = left;
+    for (;;) {
+      ssize_t count = ::read(m_descriptor, m_buffer.get() + m_end, kBufferSize - m_end);
+      if (count < 0 && errno == EINTR) continue;
+      if (count <= 0) {
+        m_failed = m_failed || count < 0;
+        return false;
+      }
+      m_total += static_cast<std::uintmax_t>(count);
+      if (m_total > kLargestKeptFile) {
+        m_failed = true;
+        return false;
+      }
+      m_end += static_cast<std::size_t>(count);
+      return true;
+    }
+  }
+
+  int m_descriptor;
+  std::unique_ptr<char[]> m_buffer;
+  std::size_t m_start = 0;
+  std::size_t m_end = 0;
+  std::uintmax_t m_total = 0;
+  bool m_failed = false;
+};
+
+// A text as it was written, NUL-terminated in `text`, which holds `longest` characters and its NUL.
+bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::size_t& length) {
+  // A C string cannot hold a NUL, and the program never writes one.
+  if (std::memchr(escaped.data(), '\0', escaped.size()) != nullptr) return false;
+  if (std::memchr(escaped.data(), '\\', escaped.size()) == nullptr) {
+    if (escaped.size() > longest) return false;
+    std::memcpy(text, escaped.data(), escaped.size());
+    length = escaped.size();
+    text[length] = '\0';
+    return true;
+  }
+  length = 0;
   for (std::size_t i = 0; i < escaped.size(); ++i) {
     char c = escaped[i];
     if (c == '\\') {
@@ -54,20 +117,20 @@ bool Unescape(std::string_view escaped, std::size_t longest, std::string& text) 
         default: return false;
       }
     }
-    if (text.size() == longest) return false;
-    text.push_back(c);
+    if (length == longest) return false;
+    text[length++] = c;
   }
+  text[length] = '\0';
   return true;
 }
 
-void Escape(std::string_view text, std::string& escaped) {
-  escaped.clear();
+void AppendEscaped(std::string_view text, std::string& record) {
   for (char c : text) {
     switch (c) {
-      case '\\': escaped += "\\\\"; break;
-      case '\n': escaped += "\\n"; break;
-      case '\r': escaped += "\\r"; break;
-      default: escaped.push_back(c);
+      case '\\': record += "\\\\"; break;
+      case '\n': record += "\\n"; break;
+      case '\r': record += "\\r"; break;
+      default: record.push_back(c);
     }
   }
 }
@@ -81,86 +144,89 @@ bool ReadCount(std::string_view record, std::string_view word, std::size_t most,
   return error == std::errc{} && end == digits.data() + digits.size() && count <= most;
 }
 
-bool ReadLine(std::string_view record, KeptLine& line) {
+bool ReadLine(std::string_view record, char* text, KeptLine& line) {
   std::size_t space = record.find(' ');
   if (space == std::string_view::npos || space == 0) return false;
   unsigned position = 0;
   auto [end, error] = std::from_chars(record.data(), record.data() + space, position);
   if (error != std::errc{} || end != record.data() + space) return false;
-  if (!Unescape(record.substr(space + 1), kLongestKeptLine, line.text)) return false;
+  std::size_t length = 0;
+  if (!Unescape(record.substr(space + 1), kLongestKeptLine, text, length)) return false;
   // A line without result is 0; any other position stands inside its line.
-  if (position >= line.text.size() && position != 0) return false;
-  line.resultPosition = static_cast<std::uint16_t>(position);
+  if (position >= length && position != 0) return false;
+  line = {std::string_view(text, length), static_cast<std::uint16_t>(position)};
   return true;
 }
 
-bool ReadAll(std::string_view bytes, std::size_t mostLines, std::size_t mostExpressions, KeptResults& kept) {
-  Records records(bytes);
+bool ReadAll(Records& records, KeptResultsSink& sink) {
+  std::array<char, std::max(kLongestKeptLine, kLongestKeptExpression) + 1> text;
   std::string_view record;
   if (!records.Next(record) || record != kHeading) return false;
   std::size_t count = 0;
-  if (!records.Next(record) || !ReadCount(record, "lines", mostLines, count)) return false;
-  kept.lines.reserve(count);
+  if (!records.Next(record) || !ReadCount(record, "lines", sink.mostLines, count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     KeptLine line;
-    if (!records.Next(record) || !ReadLine(record, line)) return false;
-    kept.lines.push_back(std::move(line));
+    if (!records.Next(record) || !ReadLine(record, text.data(), line) || !sink.line(line)) return false;
   }
-  if (!records.Next(record) || !ReadCount(record, "history", mostExpressions, count)) return false;
-  kept.history.reserve(count);
+  if (!records.Next(record) || !ReadCount(record, "history", sink.mostExpressions, count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
-    std::string expression;
-    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, expression)) return false;
-    kept.history.push_back(std::move(expression));
+    std::size_t length = 0;
+    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, text.data(), length) ||
+        !sink.expression(std::string_view(text.data(), length)))
+      return false;
   }
   // Anything after the history is not ours.
   return records.AtEnd();
 }
 
-bool WriteAll(std::FILE* out, const KeptResults& kept) {
-  std::string escaped;
-  if (std::fprintf(out, "%.*s\nlines %zu\n", static_cast<int>(kHeading.size()), kHeading.data(), kept.lines.size()) < 0)
-    return false;
-  for (const KeptLine& line : kept.lines) {
-    Escape(line.text, escaped);
-    if (std::fprintf(out, "%u ", static_cast<unsigned>(line.resultPosition)) < 0) return false;
-    if (std::fwrite(escaped.data(), 1, escaped.size(), out) != escaped.size() || std::fputc('\n', out) == EOF)
-      return false;
+bool Put(std::FILE* out, std::string_view bytes) {
+  return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+}
+
+bool PutCount(std::FILE* out, std::string_view word, std::size_t count) {
+  return std::fprintf(out, "%.*s %zu\n", static_cast<int>(word.size()), word.data(), count) > 0;
+}
+
+bool WriteAll(std::FILE* out, const KeptResultsSource& source) {
+  if (!Put(out, kHeading) || !Put(out, "\n") || !PutCount(out, "lines", source.lineCount)) return false;
+  std::string record;
+  for (std::size_t i = 0; i < source.lineCount; ++i) {
+    KeptLine line = source.line(i);
+    std::array<char, 8> position;
+    record.assign(position.data(), std::to_chars(position.begin(), position.end(), line.resultPosition).ptr);
+    record.push_back(' ');
+    AppendEscaped(line.text, record);
+    record.push_back('\n');
+    if (!Put(out, record)) return false;
   }
-  if (std::fprintf(out, "history %zu\n", kept.history.size()) < 0) return false;
-  for (const std::string& expression : kept.history) {
-    Escape(expression, escaped);
-    if (std::fwrite(escaped.data(), 1, escaped.size(), out) != escaped.size() || std::fputc('\n', out) == EOF)
-      return false;
+  if (!PutCount(out, "history", source.expressionCount)) return false;
+  for (std::size_t i = 0; i < source.expressionCount; ++i) {
+    record.clear();
+    AppendEscaped(source.expression(i), record);
+    record.push_back('\n');
+    if (!Put(out, record)) return false;
   }
   return true;
 }
 
 }  // namespace
 
-KeptReading ReadKeptResults(const std::string& path, std::size_t mostLines, std::size_t mostExpressions,
-                            KeptResults& kept) {
-  kept = {};
+KeptReading ReadKeptResults(const std::string& path, KeptResultsSink& sink) {
+  // Not blocking, so that a named pipe put in the file's place is refused, not waited on.
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.get() < 0) return errno == ENOENT ? KeptReading::Missing : KeptReading::Refused;
   struct stat status {};
-  if (::stat(path.c_str(), &status) != 0) return errno == ENOENT ? KeptReading::Missing : KeptReading::Refused;
-  if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > kLargestKeptFile)
+  if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<std::uintmax_t>(status.st_size) > kLargestKeptFile)
     return KeptReading::Refused;
-  // Bounded by the size checked above, the file is read in one go.
-  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
-  bool read = file && std::fread(bytes.data(), 1, bytes.size(), file.get()) == bytes.size() &&
-              std::fgetc(file.get()) == EOF && !std::ferror(file.get());
-  if (!read || !ReadAll(bytes, mostLines, mostExpressions, kept)) {
-    kept = {};
-    return KeptReading::Refused;
-  }
-  return KeptReading::Read;
+  Records records(file.get());
+  return ReadAll(records, sink) ? KeptReading::Read : KeptReading::Refused;
 }
 
-bool WriteKeptResults(const std::string& path, const KeptResults& kept) {
+bool WriteKeptResults(const std::string& path, const KeptResultsSource& source) {
   FileReplacement replacement;
   if (!replacement.Begin(path)) return false;
-  return replacement.Commit([&kept](std::FILE* out) { return WriteAll(out, kept); });
+  return replacement.Commit([&source](std::FILE* out) { return WriteAll(out, source); });
 }
 
 std::string KeptResultsPath() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "inputbox/ExpressionComboBox.h"
 #include "platform/core/Accelerators.h"
 #include "platform/framework/CComboBox.h"
@@ -60,7 +57,6 @@ class CReckonerDlg : public CDialog {
 
   // The longest line sets how far the list scrolls to the right.
   void AdjustHorizontalExtent(CString line);
-  void AdjustHorizontalExtent(const std::vector<std::string_view>& lines);
   // The result of line `line` into the expression box over `selection` (start low, end high).
   // The line is an int: the list holds far more than 65,536 lines.
   void InsertResult(int line, DWORD selection);
@@ -85,7 +81,7 @@ class CReckonerDlg : public CDialog {
   void InsertIntoExpression(CString text, DWORD selection);
   // Appends a results line with its result position; FALSE, and nothing changed, when the list
   // cannot take it.
-  BOOL AppendResultLine(const CString& line, WORD resultPosition);
+  BOOL AppendResultLine(LPCSTR line, WORD resultPosition);
 
   CComboBox m_cbGoniometric;
   CComboBox m_cbOutput;

@@ -10,6 +10,8 @@
 namespace test {
 namespace {
 
+using namespace std::string_literals;
+
 class KeepResultsTest : public ProgramTest {
  protected:
   void TearDown() override {
@@ -133,6 +135,7 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
       {"line-too-long", "Reckoner results 1\nlines 1\n0 " + longLine + "\nhistory 0\n"},
       {"expression-too-long", "Reckoner results 1\nlines 0\nhistory 1\n" + std::string(256, '1') + "\n"},
       {"unknown-escape", "Reckoner results 1\nlines 1\n0 a\\tb\nhistory 0\n"},
+      {"a-nul-in-a-line", "Reckoner results 1\nlines 1\n0 2+3\0 = 5\nhistory 0\n"s},
       {"more-than-the-list-holds", "Reckoner results 1\nlines 3\n0 1\n0 2\n0 3\nhistory 0\n"},
       {"huge-count", "Reckoner results 1\nlines 99999999999999999999\n"},
       {"something-after", "Reckoner results 1\nlines 0\nhistory 0\nmore\n"},
@@ -165,19 +168,57 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
 TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
   TemporaryFolder folder;
   std::string path = (folder.Path() / "kept" / "results").string();
-  KeptResults written;
-  written.lines = {{"a\\nb = 1", 7}, {"tab\there\r\nand a line feed = 2", 28}, {"", 0}, {"history 1", 0}};
-  written.history = {"\\", "lines 5", ""};
-  ASSERT_TRUE(WriteKeptResults(path, written));
-  KeptResults read;
-  ASSERT_EQ(ReadKeptResults(path, 10, 10, read), KeptReading::Read);
-  ASSERT_EQ(read.lines.size(), written.lines.size());
-  for (std::size_t i = 0; i < read.lines.size(); ++i) {
-    EXPECT_EQ(read.lines[i].text, written.lines[i].text);
-    EXPECT_EQ(read.lines[i].resultPosition, written.lines[i].resultPosition);
-  }
-  EXPECT_EQ(read.history, written.history);
+  const std::vector<std::pair<std::string, std::uint16_t>> lines = {
+      {"a\\nb = 1", 7}, {"tab\there\r\nand a line feed = 2", 28}, {"", 0}, {"history 1", 0}};
+  const std::vector<std::string> history = {"\\", "lines 5", ""};
+  KeptResultsSource source;
+  source.lineCount = lines.size();
+  source.line = [&](std::size_t i) { return KeptLine{lines[i].first, lines[i].second}; };
+  source.expressionCount = history.size();
+  source.expression = [&](std::size_t i) { return std::string_view(history[i]); };
+  ASSERT_TRUE(WriteKeptResults(path, source));
+
+  std::vector<std::pair<std::string, std::uint16_t>> readLines;
+  std::vector<std::string> readHistory;
+  KeptResultsSink sink;
+  sink.mostLines = sink.mostExpressions = 10;
+  sink.line = [&](const KeptLine& line) {
+    EXPECT_EQ(line.text.data()[line.text.size()], '\0');
+    readLines.emplace_back(line.text, line.resultPosition);
+    return true;
+  };
+  sink.expression = [&](std::string_view expression) {
+    readHistory.emplace_back(expression);
+    return true;
+  };
+  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  EXPECT_EQ(readLines, lines);
+  EXPECT_EQ(readHistory, history);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
+}
+
+TEST(KeptResultsFileTest, AListOfThousandsComesBackWholeInItsOrder) {
+  TemporaryFolder folder;
+  std::string path = (folder.Path() / "results").string();
+  std::vector<std::string> lines;
+  for (int i = 0; i < 20000; ++i) lines.push_back(std::to_string(i) + "*3+0.25 = " + std::to_string(i * 3) + ".25");
+  KeptResultsSource source;
+  source.lineCount = lines.size();
+  source.line = [&](std::size_t i) { return KeptLine{lines[i], 1}; };
+  source.expression = [](std::size_t) { return std::string_view(); };
+  ASSERT_TRUE(WriteKeptResults(path, source));
+  ASSERT_GT(std::filesystem::file_size(path), std::uintmax_t{4} << 16);
+
+  std::vector<std::string> read;
+  KeptResultsSink sink;
+  sink.mostLines = lines.size();
+  sink.line = [&](const KeptLine& line) {
+    read.emplace_back(line.text);
+    return true;
+  };
+  sink.expression = [](std::string_view) { return true; };
+  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  EXPECT_EQ(read, lines);
 }
 
 }  // namespace
