@@ -5,6 +5,7 @@
 
 #include "app/ReckonerApp.h"
 #include "platform/controls/ItemList.h"
+#include "platform/core/WindowSystem.h"
 #include "platform/menus/SystemMenu.h"
 #include "window/KeptResults.h"
 #include "window/KeptResultsMessages.h"
@@ -43,6 +44,8 @@ void CReckonerDlg::RestoreKeptResults() {
   std::string path = KeptResultsPath();
   if (path.empty()) return;
   int widest = m_lbResults.GetHorizontalExtent();
+  // A front end that shows long work would show a list half filled.
+  platform::WindowSystem::UnshownWork unshown;
   KeptReading reading;
   {
     ResultsLineWidths widths(*this);

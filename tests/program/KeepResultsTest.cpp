@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "platform/controls/ItemList.h"
 #include "platform/menus/SystemMenu.h"
+#include "platform/view/ControlViews.h"
 #include "tests/program/ProgramFixture.h"
 #include "window/KeptResults.h"
 
@@ -16,6 +20,7 @@ class KeepResultsTest : public ProgramTest {
  protected:
   void TearDown() override {
     platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
+    platform::WindowSystem::the().SetWorkingHook(nullptr, {});
     ProgramTest::TearDown();
   }
   static void ChooseKeepResults() { SendMessage(Dialog(), WM_SYSCOMMAND, IDM_KEEP_RESULTS, 0); }
@@ -87,6 +92,33 @@ TEST_F(KeepResultsTest, TheNextStartHasTheLinesWithTheirResultsAndTheHistory) {
   EXPECT_TRUE(checked);
   EXPECT_GT(extent, 0);
   EXPECT_EQ(recalled, "5");
+}
+
+// A front end that shows the screen during long work sees the kept lines all at once: the restore
+// is over before anything is shown.
+TEST_F(KeepResultsTest, ALongRestoreIsWholeBeforeAnythingIsShown) {
+  constexpr int kKept = 5000;
+  std::string bytes = "Reckoner results 1\nlines " + std::to_string(kKept) + "\n";
+  for (int i = 0; i < kKept; ++i) bytes += "0 " + std::to_string(i) + "\n";
+  WriteSettings("[Settings]\nKeepResults=1\n");
+  WriteKept(bytes + "history 0\n");
+  std::vector<int> shownCounts;
+  platform::WindowSystem::the().SetWorkingHook(
+      [&] {
+        for (HWND window : platform::WindowSystem::the().TopLevelWindows()) {
+          if (auto list = platform::view::ReadListBox(GetDlgItem(window, IDC_RESULTS))) shownCounts.push_back(list->items->Count());
+        }
+      },
+      std::chrono::milliseconds(0));
+  int lines = 0;
+  script.Then([&] { lines = static_cast<int>(SendMessage(Item(IDC_RESULTS), LB_GETCOUNT)); });
+  // Enough work in the window for the hook to be called.
+  for (int i = 0; i < 20; ++i) script.Type("1+" + std::to_string(i)).Press(VK_RETURN);
+  script.Click(IDCANCEL);
+  Run();
+  EXPECT_EQ(lines, kKept);
+  ASSERT_FALSE(shownCounts.empty());
+  EXPECT_GE(*std::min_element(shownCounts.begin(), shownCounts.end()), kKept);
 }
 
 TEST_F(KeepResultsTest, TurningItOffDeletesTheFileAndKeepsTheChoice) {
