@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/ReckonerApp.h"
 #include "platform/controls/ItemList.h"
@@ -16,6 +20,41 @@ namespace {
 
 constexpr const char* kSettings = "Settings";
 constexpr const char* kKeepResults = "KeepResults";
+
+// Items gathered for one message that appends them all, so that a list of a hundred thousand lines
+// costs a few dozen messages: the texts lie in a buffer of a fixed size, handed on whenever the
+// next would not fit, and at the end.
+class ItemBatch {
+ public:
+  using Handing = std::function<int(const ItemToAdd* items, int count)>;
+  explicit ItemBatch(Handing handing) : m_handing(std::move(handing)) { m_texts.reserve(kTextBytes); }
+
+  // False when a batch handed on was refused.
+  bool Add(std::string_view text, DWORD data) {
+    if (m_texts.size() + text.size() > m_texts.capacity()) {
+      if (!HandOn()) return false;
+      m_texts.reserve(text.size());
+    }
+    std::size_t start = m_texts.size();
+    m_texts.append(text);
+    m_items.push_back({std::string_view(m_texts.data() + start, text.size()), data});
+    return true;
+  }
+
+  bool HandOn() {
+    bool taken = m_items.empty() || m_handing(m_items.data(), static_cast<int>(m_items.size())) >= 0;
+    m_items.clear();
+    m_texts.clear();
+    return taken;
+  }
+
+ private:
+  static constexpr std::size_t kTextBytes = std::size_t{32} << 10;
+  Handing m_handing;
+  // Never grows while it holds texts, so that the items' views stay good.
+  std::string m_texts;
+  std::vector<ItemToAdd> m_items;
+};
 
 }  // namespace
 
@@ -49,17 +88,18 @@ void CReckonerDlg::RestoreKeptResults() {
   KeptReading reading;
   {
     ResultsLineWidths widths(*this);
+    ItemBatch lines([this](const ItemToAdd* items, int count) { return m_lbResults.AddStrings(items, count); });
+    // The history was written newest first, and stays so.
+    ItemBatch history([this](const ItemToAdd* items, int count) { return m_cbExpression.AddStrings(items, count); });
     KeptResultsSink sink;
     sink.mostLines = sink.mostExpressions = platform::ItemList::CapacityOfNewLists();
     sink.line = [&](const KeptLine& line) {
       widest = std::max(widest, widths.Width(line.text));
-      return AppendResultLine(line.text.data(), line.resultPosition) == TRUE;
+      return lines.Add(line.text, line.resultPosition);
     };
-    // The history was written newest first, and stays so.
-    sink.expression = [this](std::string_view expression) {
-      return m_cbExpression.InsertString(-1, expression.data()) >= 0;
-    };
+    sink.expression = [&](std::string_view expression) { return history.Add(expression, 0); };
     reading = ReadKeptResults(path, sink);
+    if (reading == KeptReading::Read && !(lines.HandOn() && history.HandOn())) reading = KeptReading::Refused;
   }
   // A missing file is the first start after Keep Results was turned on: there is nothing to tell.
   if (reading == KeptReading::Missing) return;

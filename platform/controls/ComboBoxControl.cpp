@@ -159,6 +159,13 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
       return inserted;
     }
+    case CB_ADDSTRINGS: {
+      // Appended after the selection, which stays where it is.
+      LRESULT first = AppendItems(m_items, wParam, lParam);
+      if (first < 0 || wParam == 0) return first;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
+      return first;
+    }
     case CB_DELETESTRING:
       if (!m_items.IsValid(index)) return CB_ERR;
       m_items.Erase(index);

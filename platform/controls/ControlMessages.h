@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Messages.h"
 #include "platform/gdi/DeviceContext.h"
 
@@ -40,6 +42,16 @@ inline constexpr LRESULT CB_OKAY = 0;
 inline constexpr LRESULT CB_ERR = -1;
 inline constexpr LRESULT CB_ERRSPACE = -2;
 
+// Ours, for both kinds of list: many items appended at once, as that many ADDSTRING (and for a list
+// box SETITEMDATA) would append them, with one change shown for them all. wParam: the count,
+// lParam: const ItemToAdd*. The index of the first; CB_ERRSPACE or LB_ERRSPACE, with nothing
+// appended, when they do not all fit.
+struct ItemToAdd {
+  std::string_view text;
+  DWORD data = 0;  // the list box's item data
+};
+inline constexpr UINT CB_ADDSTRINGS = WM_USER + 0x40;
+
 inline constexpr WORD CBN_SELCHANGE = 1;
 inline constexpr WORD CBN_SETFOCUS = 3;
 inline constexpr WORD CBN_KILLFOCUS = 4;
@@ -74,6 +86,7 @@ inline constexpr UINT LB_SELITEMRANGE = WM_USER + 0x1C;  // wParam: TRUE selects
 inline constexpr UINT LB_SETCARETINDEX = WM_USER + 0x1E;
 inline constexpr UINT LB_GETCARETINDEX = WM_USER + 0x1F;
 inline constexpr UINT LB_GETVISIBLECOUNT = WM_USER + 0x30;  // whole lines shown at once, with the scroll bars shown now
+inline constexpr UINT LB_ADDSTRINGS = WM_USER + 0x40;       // as CB_ADDSTRINGS
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;
 inline constexpr LRESULT LB_ERRSPACE = -2;

@@ -39,6 +39,7 @@ class ItemList {
   // The new item's index; nothing when the index lies beyond the end or the list is full.
   std::optional<int> Insert(int index, std::string text);
   std::optional<int> Append(std::string text) { return Insert(Count(), std::move(text)); }
+  bool HasRoomFor(std::size_t count) const { return count <= m_capacity - std::min(m_capacity, m_items.size()); }
   void Erase(int index);
   void Clear();
 

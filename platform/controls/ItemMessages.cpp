@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/controls/ControlMessages.h"
+
 namespace platform {
 
 LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text) {
@@ -9,6 +11,15 @@ LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text) {
   if (position < 0 || position > items.Count()) return kItemError;
   std::optional<int> inserted = items.Insert(position, text ? reinterpret_cast<const char*>(text) : "");
   return inserted ? *inserted : kItemNoRoom;
+}
+
+LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
+  if (count > 0 && added == 0) return kItemError;
+  if (!items.HasRoomFor(count)) return kItemNoRoom;
+  int first = items.Count();
+  const auto* item = reinterpret_cast<const ItemToAdd*>(added);
+  for (WPARAM i = 0; i < count; ++i, ++item) items.SetData(*items.Append(std::string(item->text)), item->data);
+  return first;
 }
 
 LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {

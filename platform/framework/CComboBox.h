@@ -17,6 +17,10 @@ class CComboBox : public CWnd {
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
+  // Ours: all of `items` appended at once; the index of the first, or CB_ERRSPACE and none appended.
+  int AddStrings(const ItemToAdd* items, int count) {
+    return static_cast<int>(SendMessage(CB_ADDSTRINGS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items)));
+  }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
   int GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
