@@ -13,6 +13,7 @@ ResultsLineWidths::ResultsLineWidths(CWnd& dialog) : m_dialog(dialog), m_context
   std::strcpy(description.lfFaceName, "MS Sans Serif");
   m_font.CreateFontIndirect(&description);
   m_previous = m_context->SelectObject(&m_font);
+  m_extents = platform::TextExtents(m_context->GetSafeHdc());
 }
 
 ResultsLineWidths::~ResultsLineWidths() {
@@ -26,7 +27,6 @@ int ResultsLineWidths::Width(std::string_view line) {
   if (m_context == nullptr) return 0;
   m_measured.assign(line);
   m_measured.push_back('0');
-  CSize size = m_context->GetTextExtent(m_measured.c_str(), static_cast<int>(m_measured.size()));
-  m_context->LPtoDP(&size);
-  return size.cx;
+  // In MM_TEXT, set above, a logical unit is a device unit.
+  return LOWORD(m_extents.Of(m_measured));
 }

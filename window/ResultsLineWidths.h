@@ -7,7 +7,7 @@
 #include "platform/framework/CWnd.h"
 
 // Measures lines as the results list draws them, in its bold 8-point font on the dialog's device
-// context, which is taken once for however many lines are measured.
+// context, which is taken and looked up once for however many lines are measured.
 class ResultsLineWidths {
  public:
   explicit ResultsLineWidths(CWnd& dialog);
@@ -24,5 +24,6 @@ class ResultsLineWidths {
   CDC* m_context;
   CFont m_font;
   CFont* m_previous = nullptr;
+  platform::TextExtents m_extents;
   std::string m_measured;
 };
