@@ -337,7 +337,7 @@ void ComboBoxControl::EditChanged(Window& window) { NotifyParent(window, CBN_EDI
 
 std::string ComboBoxControl::DisplayedText() const {
   if (Editable()) return m_edit.Field().Text();
-  return m_items.IsValid(m_selection) ? m_items[m_selection].text : std::string();
+  return m_items.IsValid(m_selection) ? std::string(m_items[m_selection].text) : std::string();
 }
 
 }  // namespace platform

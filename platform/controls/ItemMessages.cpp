@@ -1,5 +1,6 @@
 #include "platform/controls/ItemMessages.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/controls/ControlMessages.h"
@@ -18,14 +19,17 @@ LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
   if (!items.HasRoomFor(count)) return kItemNoRoom;
   int first = items.Count();
   const auto* item = reinterpret_cast<const ItemToAdd*>(added);
-  for (WPARAM i = 0; i < count; ++i, ++item) items.SetData(*items.Append(std::string(item->text)), item->data);
+  if (std::any_of(item, item + count, [](const ItemToAdd& one) { return one.text.size() > ItemList::kLongestText; }))
+    return kItemNoRoom;
+  for (WPARAM i = 0; i < count; ++i, ++item) items.SetData(*items.Append(item->text), item->data);
   return first;
 }
 
 LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {
   if (!items.IsValid(index) || buffer == 0) return kItemError;
-  const std::string& text = items[index].text;
-  std::memcpy(reinterpret_cast<char*>(buffer), text.c_str(), text.size() + 1);
+  std::string_view text = items[index].text;
+  // With the NUL that follows every text of a list.
+  std::memcpy(reinterpret_cast<char*>(buffer), text.data(), text.size() + 1);
   return static_cast<LRESULT>(text.size());
 }
 
