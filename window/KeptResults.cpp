@@ -41,16 +41,18 @@ class Records {
  public:
   explicit Records(int descriptor) : m_descriptor(descriptor), m_buffer(new char[kBufferSize]) {}
 
-  // The next record, without its line feed, valid until the next call. False at the end of the
-  // file, for a last record without a line feed (a truncated file), for a record longer than
-  // kLongestRecord, and when the file cannot be read or grows beyond kLargestKeptFile.
+  // The next record, without its line feed, valid until the next call; a NUL takes the line
+  // feed's place. False at the end of the file, for a last record without a line feed (a truncated
+  // file), for a record longer than kLongestRecord, and when the file cannot be read or grows
+  // beyond kLargestKeptFile.
   bool Next(std::string_view& record) {
     for (;;) {
-      const char* begin = m_buffer.get() + m_start;
+      char* begin = m_buffer.get() + m_start;
       std::size_t available = m_end - m_start;
-      const void* feed = std::memchr(begin, '\n', std::min(available, kLongestRecord + 1));
+      void* feed = std::memchr(begin, '\n', std::min(available, kLongestRecord + 1));
       if (feed != nullptr) {
-        auto length = static_cast<std::size_t>(static_cast<const char*>(feed) - begin);
+        auto length = static_cast<std::size_t>(static_cast<char*>(feed) - begin);
+        begin[length] = '\0';
         record = {begin, length};
         m_start += length + 1;
         return true;
@@ -94,18 +96,35 @@ class Records {
   bool m_failed = false;
 };
 
-// A text as it was written, NUL-terminated in `text`, which holds `longest` characters and its NUL.
-bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::size_t& length) {
+// Neither a backslash nor a NUL: the text is written as it is. Eight bytes at a time, since a
+// record is short, and a call to search it for each of the two would cost more than the search.
+bool IsPlain(std::string_view escaped) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+  std::size_t at = 0;
+  for (; at + 8 <= escaped.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, escaped.data() + at, 8);
+    if (hasZeroByte(word) || hasZeroByte(word ^ (kOnes * '\\'))) return false;
+  }
+  for (; at < escaped.size(); ++at) {
+    if (escaped[at] == '\\' || escaped[at] == '\0') return false;
+  }
+  return true;
+}
+
+// A text as it was written, followed by a NUL: `escaped` itself, which ends at the end of its
+// record, when nothing in it is escaped, else unescaped into `text`, which holds `longest`
+// characters and its NUL.
+bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::string_view& unescaped) {
+  if (IsPlain(escaped)) {
+    unescaped = escaped;
+    return escaped.size() <= longest;
+  }
   // A C string cannot hold a NUL, and the program never writes one.
   if (std::memchr(escaped.data(), '\0', escaped.size()) != nullptr) return false;
-  if (std::memchr(escaped.data(), '\\', escaped.size()) == nullptr) {
-    if (escaped.size() > longest) return false;
-    std::memcpy(text, escaped.data(), escaped.size());
-    length = escaped.size();
-    text[length] = '\0';
-    return true;
-  }
-  length = 0;
+  std::size_t length = 0;
   for (std::size_t i = 0; i < escaped.size(); ++i) {
     char c = escaped[i];
     if (c == '\\') {
@@ -121,6 +140,7 @@ bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::si
     text[length++] = c;
   }
   text[length] = '\0';
+  unescaped = {text, length};
   return true;
 }
 
@@ -150,11 +170,11 @@ bool ReadLine(std::string_view record, char* text, KeptLine& line) {
   unsigned position = 0;
   auto [end, error] = std::from_chars(record.data(), record.data() + space, position);
   if (error != std::errc{} || end != record.data() + space) return false;
-  std::size_t length = 0;
-  if (!Unescape(record.substr(space + 1), kLongestKeptLine, text, length)) return false;
+  std::string_view unescaped;
+  if (!Unescape(record.substr(space + 1), kLongestKeptLine, text, unescaped)) return false;
   // A line without result is 0; any other position stands inside its line.
-  if (position >= length && position != 0) return false;
-  line = {std::string_view(text, length), static_cast<std::uint16_t>(position)};
+  if (position >= unescaped.size() && position != 0) return false;
+  line = {unescaped, static_cast<std::uint16_t>(position)};
   return true;
 }
 
@@ -170,9 +190,9 @@ bool ReadAll(Records& records, KeptResultsSink& sink) {
   }
   if (!records.Next(record) || !ReadCount(record, "history", sink.mostExpressions, count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
-    std::size_t length = 0;
-    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, text.data(), length) ||
-        !sink.expression(std::string_view(text.data(), length)))
+    std::string_view expression;
+    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, text.data(), expression) ||
+        !sink.expression(expression))
       return false;
   }
   // Anything after the history is not ours.

@@ -168,6 +168,8 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
       {"expression-too-long", "Reckoner results 1\nlines 0\nhistory 1\n" + std::string(256, '1') + "\n"},
       {"unknown-escape", "Reckoner results 1\nlines 1\n0 a\\tb\nhistory 0\n"},
       {"a-nul-in-a-line", "Reckoner results 1\nlines 1\n0 2+3\0 = 5\nhistory 0\n"s},
+      {"a-nul-late-in-a-line", "Reckoner results 1\nlines 1\n0 1+2+3+4+5+6+7\0 = 28\nhistory 0\n"s},
+      {"a-nul-in-an-expression", "Reckoner results 1\nlines 0\nhistory 1\n1+2+3+4+5\0\n"s},
       {"more-than-the-list-holds", "Reckoner results 1\nlines 3\n0 1\n0 2\n0 3\nhistory 0\n"},
       {"huge-count", "Reckoner results 1\nlines 99999999999999999999\n"},
       {"something-after", "Reckoner results 1\nlines 0\nhistory 0\nmore\n"},
@@ -201,8 +203,9 @@ TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
   TemporaryFolder folder;
   std::string path = (folder.Path() / "kept" / "results").string();
   const std::vector<std::pair<std::string, std::uint16_t>> lines = {
-      {"a\\nb = 1", 7}, {"tab\there\r\nand a line feed = 2", 28}, {"", 0}, {"history 1", 0}};
-  const std::vector<std::string> history = {"\\", "lines 5", ""};
+      {"a\\nb = 1", 7}, {"tab\there\r\nand a line feed = 2", 28}, {"", 0}, {"history 1", 0},
+      {"1+2+3+4+5+6+7+8\\ = 36", 18}};
+  const std::vector<std::string> history = {"\\", "lines 5", "", "1+2+3+4+5+6+7+8\n"};
   KeptResultsSource source;
   source.lineCount = lines.size();
   source.line = [&](std::size_t i) { return KeptLine{lines[i].first, lines[i].second}; };
