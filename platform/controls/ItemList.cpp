@@ -9,19 +9,23 @@ std::size_t g_capacityOfNewLists = ItemList::kDefaultCapacity;
 std::size_t ItemList::CapacityOfNewLists() { return g_capacityOfNewLists; }
 void ItemList::SetCapacityOfNewLists(std::size_t capacity) { g_capacityOfNewLists = capacity; }
 
-std::optional<int> ItemList::Insert(int index, std::string_view text) {
-  if (index < 0 || index > Count() || m_entries.size() >= m_capacity || text.size() > kLongestText) return std::nullopt;
-  Entry entry{m_texts.Add(text), static_cast<std::uint32_t>(text.size()), 0, 0};
-  m_entries.insert(m_entries.begin() + index, entry);
+void ItemList::Place(int index, std::string_view text, DWORD data) {
+  const char* copy = m_texts.Add(text);
+  auto length = static_cast<std::uint32_t>(text.size());
+  if (index == Count()) {
+    // Nothing after it to move, in the list or in its selection; made where it stays.
+    m_entries.emplace_back(copy, length, data);
+    return;
+  }
+  m_entries.insert(m_entries.begin() + index, Entry{copy, length, data});
   m_selection.OpenAt(index);
-  return index;
 }
 
 void ItemList::Erase(int index) {
   if (!IsValid(index)) return;
   auto entry = m_entries.begin() + index;
-  if (entry->selected) --m_selectedCount;
-  m_texts.Release(entry->length);
+  if (entry->IsSelected()) --m_selectedCount;
+  m_texts.Release(entry->Length());
   m_entries.erase(entry);
   m_selection.CloseAt(index);
   if (m_texts.WantsPacking()) Pack();
@@ -36,28 +40,28 @@ void ItemList::Clear() {
 
 void ItemList::Pack() {
   TextStore packed;
-  for (Entry& entry : m_entries) entry.text = packed.Add(std::string_view(entry.text, entry.length));
+  for (Entry& entry : m_entries) entry.text = packed.Add(std::string_view(entry.text, entry.Length()));
   m_texts = std::move(packed);
 }
 
 void ItemList::SetSelected(int index, bool selected) {
   Entry& entry = m_entries[static_cast<std::size_t>(index)];
-  if ((entry.selected != 0) == selected) return;
-  entry.selected = selected;
+  if (entry.IsSelected() == selected) return;
+  entry.Select(selected);
   m_selectedCount += selected ? 1 : -1;
   selected ? m_selection.Add(index, index + 1) : m_selection.Remove(index, index + 1);
 }
 
 void ItemList::SelectAll(bool selected) {
   if (selected) {
-    for (Entry& entry : m_entries) entry.selected = 1;
+    for (Entry& entry : m_entries) entry.Select(true);
     m_selection.Clear();
     m_selection.Add(0, Count());
     m_selectedCount = Count();
     return;
   }
   for (const IndexRanges::Range& range : m_selection.Ranges()) {
-    for (int index = range.first; index < range.end; ++index) m_entries[static_cast<std::size_t>(index)].selected = 0;
+    for (int index = range.first; index < range.end; ++index) m_entries[static_cast<std::size_t>(index)].Select(false);
   }
   m_selection.Clear();
   m_selectedCount = 0;
@@ -70,8 +74,8 @@ void ItemList::SelectRange(int first, int last, bool selected) {
   if (first > last) return;
   for (int index = first; index <= last; ++index) {
     Entry& entry = m_entries[static_cast<std::size_t>(index)];
-    if ((entry.selected != 0) == selected) continue;
-    entry.selected = selected;
+    if (entry.IsSelected() == selected) continue;
+    entry.Select(selected);
     m_selectedCount += selected ? 1 : -1;
   }
   selected ? m_selection.Add(first, last + 1) : m_selection.Remove(first, last + 1);

@@ -45,13 +45,17 @@ class ItemList {
   bool IsValid(int index) const { return index >= 0 && index < Count(); }
   ListItem operator[](int index) const {
     const Entry& entry = m_entries[static_cast<std::size_t>(index)];
-    return {std::string_view(entry.text, entry.length), entry.data, entry.selected != 0};
+    return {std::string_view(entry.text, entry.Length()), entry.data, entry.IsSelected()};
   }
 
   // The new item's index; nothing when the index lies beyond the end, the list is full or the
   // text too long.
-  std::optional<int> Insert(int index, std::string_view text);
-  std::optional<int> Append(std::string_view text) { return Insert(Count(), text); }
+  std::optional<int> Insert(int index, std::string_view text, DWORD data = 0) {
+    if (index < 0 || index > Count() || m_entries.size() >= m_capacity || text.size() > kLongestText) return std::nullopt;
+    Place(index, text, data);
+    return index;
+  }
+  std::optional<int> Append(std::string_view text, DWORD data = 0) { return Insert(Count(), text, data); }
   bool HasRoomFor(std::size_t count) const { return count <= m_capacity - std::min(m_capacity, m_entries.size()); }
   void Erase(int index);
   void Clear();
@@ -66,12 +70,18 @@ class ItemList {
   std::vector<int> SelectedIndices(int room) const;
 
  private:
+  // The length and the flag share a word, written whole: an item is made and copied in registers.
   struct Entry {
+    static constexpr std::uint32_t kSelected = std::uint32_t{1} << 31;
+    std::size_t Length() const { return lengthAndFlag & ~kSelected; }
+    bool IsSelected() const { return (lengthAndFlag & kSelected) != 0; }
+    void Select(bool selected) { lengthAndFlag = selected ? lengthAndFlag | kSelected : lengthAndFlag & ~kSelected; }
+
     const char* text;  // in m_texts
-    std::uint32_t length : 31;
-    std::uint32_t selected : 1;
+    std::uint32_t lengthAndFlag;
     DWORD data;
   };
+  void Place(int index, std::string_view text, DWORD data);
   // Moves the texts kept into a store of their own, leaving behind those that went.
   void Pack();
 

@@ -21,7 +21,7 @@ LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
   const auto* item = reinterpret_cast<const ItemToAdd*>(added);
   if (std::any_of(item, item + count, [](const ItemToAdd& one) { return one.text.size() > ItemList::kLongestText; }))
     return kItemNoRoom;
-  for (WPARAM i = 0; i < count; ++i, ++item) items.SetData(*items.Append(item->text), item->data);
+  for (WPARAM i = 0; i < count; ++i, ++item) items.Append(item->text, item->data);
   return first;
 }
 
