@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -21,6 +22,49 @@ constexpr std::string_view kHeading = "Reckoner results 1";
 // An escaped text takes at most two bytes for each of its characters.
 constexpr std::size_t kLongestRecord = 8 + 2 * kLongestKeptLine;
 constexpr std::size_t kBufferSize = std::size_t{64} << 10;
+
+// Records are short, and a call to search one for each of the bytes that matter would cost more
+// than the search: they are searched eight bytes at a time.
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+// The top bit of each byte of `word` that is zero, and no other bit.
+std::uint64_t ZeroBytes(std::uint64_t word) {
+  constexpr std::uint64_t kLowBits = 0x7F7F7F7F7F7F7F7F;
+  return ~(((word & kLowBits) + kLowBits) | word | kLowBits);
+}
+
+// The place in its word of the first byte that ZeroBytes marks in `marks`.
+std::size_t FirstMarked(std::uint64_t marks) {
+  if constexpr (std::endian::native == std::endian::little) return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+  return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
+// Where the first line feed among the `size` bytes at `bytes` lies, and whether a backslash or a
+// NUL comes before it; false when none does.
+bool FindLineFeed(const char* bytes, std::size_t size, std::size_t& feed, bool& marked) {
+  marked = false;
+  std::size_t at = 0;
+  for (; at + 8 <= size; at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + at, 8);
+    std::uint64_t feeds = ZeroBytes(word ^ (kEachByte * '\n'));
+    std::uint64_t marks = ZeroBytes(word ^ (kEachByte * '\\')) | ZeroBytes(word);
+    if (feeds != 0) {
+      feed = at + FirstMarked(feeds);
+      marked = marked || (marks != 0 && FirstMarked(marks) < FirstMarked(feeds));
+      return true;
+    }
+    marked = marked || marks != 0;
+  }
+  for (; at < size; ++at) {
+    if (bytes[at] == '\n') {
+      feed = at;
+      return true;
+    }
+    marked = marked || bytes[at] == '\\' || bytes[at] == '\0';
+  }
+  return false;
+}
 
 class Descriptor {
  public:
@@ -42,16 +86,18 @@ class Records {
   explicit Records(int descriptor) : m_descriptor(descriptor), m_buffer(new char[kBufferSize]) {}
 
   // The next record, without its line feed, valid until the next call; a NUL takes the line
-  // feed's place. False at the end of the file, for a last record without a line feed (a truncated
+  // feed's place. `plain` says that it holds neither a backslash nor a NUL: nothing in it is
+  // escaped. False at the end of the file, for a last record without a line feed (a truncated
   // file), for a record longer than kLongestRecord, and when the file cannot be read or grows
   // beyond kLargestKeptFile.
-  bool Next(std::string_view& record) {
+  bool Next(std::string_view& record, bool& plain) {
     for (;;) {
       char* begin = m_buffer.get() + m_start;
       std::size_t available = m_end - m_start;
-      void* feed = std::memchr(begin, '\n', std::min(available, kLongestRecord + 1));
-      if (feed != nullptr) {
-        auto length = static_cast<std::size_t>(static_cast<char*>(feed) - begin);
+      std::size_t length = 0;
+      bool marked = false;
+      if (FindLineFeed(begin, std::min(available, kLongestRecord + 1), length, marked)) {
+        plain = !marked;
         begin[length] = '\0';
         record = {begin, length};
         m_start += length + 1;
@@ -96,32 +142,10 @@ class Records {
   bool m_failed = false;
 };
 
-// Neither a backslash nor a NUL: the text is written as it is. Eight bytes at a time, since a
-// record is short, and a call to search it for each of the two would cost more than the search.
-bool IsPlain(std::string_view escaped) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101;
-  constexpr std::uint64_t kHighs = 0x8080808080808080;
-  auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
-  std::size_t at = 0;
-  for (; at + 8 <= escaped.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, escaped.data() + at, 8);
-    if (hasZeroByte(word) || hasZeroByte(word ^ (kOnes * '\\'))) return false;
-  }
-  for (; at < escaped.size(); ++at) {
-    if (escaped[at] == '\\' || escaped[at] == '\0') return false;
-  }
-  return true;
-}
-
 // A text as it was written, followed by a NUL: `escaped` itself, which ends at the end of its
-// record, when nothing in it is escaped, else unescaped into `text`, which holds `longest`
-// characters and its NUL.
-bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::string_view& unescaped) {
-  if (IsPlain(escaped)) {
-    unescaped = escaped;
-    return escaped.size() <= longest;
-  }
+// record, when its record is plain, else unescaped into `text`, which holds `longest` characters
+// and its NUL.
+bool UnescapeMarked(std::string_view escaped, std::size_t longest, char* text, std::string_view& unescaped) {
   // A C string cannot hold a NUL, and the program never writes one.
   if (std::memchr(escaped.data(), '\0', escaped.size()) != nullptr) return false;
   std::size_t length = 0;
@@ -144,6 +168,13 @@ bool Unescape(std::string_view escaped, std::size_t longest, char* text, std::st
   return true;
 }
 
+// Kept small, so that a plain text's view stays in registers.
+bool Unescape(std::string_view escaped, bool plain, std::size_t longest, char* text, std::string_view& unescaped) {
+  if (!plain) return UnescapeMarked(escaped, longest, text, unescaped);
+  unescaped = escaped;
+  return escaped.size() <= longest;
+}
+
 void AppendEscaped(std::string_view text, std::string& record) {
   for (char c : text) {
     switch (c) {
@@ -164,14 +195,14 @@ bool ReadCount(std::string_view record, std::string_view word, std::size_t most,
   return error == std::errc{} && end == digits.data() + digits.size() && count <= most;
 }
 
-bool ReadLine(std::string_view record, char* text, KeptLine& line) {
-  std::size_t space = record.find(' ');
-  if (space == std::string_view::npos || space == 0) return false;
+// Nothing but digits comes before the space, so that a plain record's marks lie in its text.
+bool ReadLine(std::string_view record, bool plain, char* text, KeptLine& line) {
   unsigned position = 0;
-  auto [end, error] = std::from_chars(record.data(), record.data() + space, position);
-  if (error != std::errc{} || end != record.data() + space) return false;
+  const char* last = record.data() + record.size();
+  auto [space, error] = std::from_chars(record.data(), last, position);
+  if (error != std::errc{} || space == record.data() || space == last || *space != ' ') return false;
   std::string_view unescaped;
-  if (!Unescape(record.substr(space + 1), kLongestKeptLine, text, unescaped)) return false;
+  if (!Unescape(std::string_view(space + 1, last), plain, kLongestKeptLine, text, unescaped)) return false;
   // A line without result is 0; any other position stands inside its line.
   if (position >= unescaped.size() && position != 0) return false;
   line = {unescaped, static_cast<std::uint16_t>(position)};
@@ -181,17 +212,18 @@ bool ReadLine(std::string_view record, char* text, KeptLine& line) {
 bool ReadAll(Records& records, KeptResultsSink& sink) {
   std::array<char, std::max(kLongestKeptLine, kLongestKeptExpression) + 1> text;
   std::string_view record;
-  if (!records.Next(record) || record != kHeading) return false;
+  bool plain = true;
+  if (!records.Next(record, plain) || record != kHeading) return false;
   std::size_t count = 0;
-  if (!records.Next(record) || !ReadCount(record, "lines", sink.mostLines, count)) return false;
+  if (!records.Next(record, plain) || !ReadCount(record, "lines", sink.mostLines, count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     KeptLine line;
-    if (!records.Next(record) || !ReadLine(record, text.data(), line) || !sink.line(line)) return false;
+    if (!records.Next(record, plain) || !ReadLine(record, plain, text.data(), line) || !sink.line(line)) return false;
   }
-  if (!records.Next(record) || !ReadCount(record, "history", sink.mostExpressions, count)) return false;
+  if (!records.Next(record, plain) || !ReadCount(record, "history", sink.mostExpressions, count)) return false;
   for (std::size_t i = 0; i < count; ++i) {
     std::string_view expression;
-    if (!records.Next(record) || !Unescape(record, kLongestKeptExpression, text.data(), expression) ||
+    if (!records.Next(record, plain) || !Unescape(record, plain, kLongestKeptExpression, text.data(), expression) ||
         !sink.expression(expression))
       return false;
   }

@@ -232,6 +232,52 @@ TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
+// The reader looks at a record eight bytes at a time: an escape or a NUL counts wherever it stands
+// in its record, at the start, inside or at the end of those eight bytes, and nowhere else.
+TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
+  TemporaryFolder folder;
+  std::string path = (folder.Path() / "results").string();
+  std::vector<std::string> texts;
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      for (char special : {'\\', '\n', '\r'}) {
+        texts.push_back(std::string(length, '7'));
+        texts.back()[at] = special;
+      }
+    }
+  }
+  KeptResultsSource source;
+  source.lineCount = source.expressionCount = texts.size();
+  source.line = [&](std::size_t i) { return KeptLine{texts[i], 0}; };
+  source.expression = [&](std::size_t i) { return std::string_view(texts[i]); };
+  ASSERT_TRUE(WriteKeptResults(path, source));
+  std::vector<std::string> lines, expressions;
+  KeptResultsSink sink;
+  sink.mostLines = sink.mostExpressions = texts.size();
+  sink.line = [&](const KeptLine& line) {
+    lines.emplace_back(line.text);
+    return true;
+  };
+  sink.expression = [&](std::string_view expression) {
+    expressions.emplace_back(expression);
+    return true;
+  };
+  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  EXPECT_EQ(lines, texts);
+  EXPECT_EQ(expressions, texts);
+
+  for (std::size_t at = 0; at < 20; ++at) {
+    SCOPED_TRACE(at);
+    std::string text(20, '7');
+    text[at] = '\0';
+    for (const std::string& bytes : {"Reckoner results 1\nlines 1\n0 " + text + "\nhistory 0\n",
+                                     "Reckoner results 1\nlines 0\nhistory 1\n" + text + "\n"}) {
+      std::ofstream(path, std::ios::binary) << bytes;
+      EXPECT_EQ(ReadKeptResults(path, sink), KeptReading::Refused);
+    }
+  }
+}
+
 TEST(KeptResultsFileTest, AListOfThousandsComesBackWholeInItsOrder) {
   TemporaryFolder folder;
   std::string path = (folder.Path() / "results").string();
