@@ -28,5 +28,5 @@ int ResultsLineWidths::Width(std::string_view line) {
   m_measured.assign(line);
   m_measured.push_back('0');
   // In MM_TEXT, set above, a logical unit is a device unit.
-  return LOWORD(m_extents.Of(m_measured));
+  return m_extents.Width(m_measured);
 }

@@ -64,9 +64,12 @@ TextExtents::TextExtents(HDC context) {
 
 DWORD TextExtents::Of(std::string_view text) const {
   if (!m_measurer) return 0;
-  int width = std::clamp(m_measurer->TextWidth(m_font, text), 0, 0xFFFF);
   int height = std::clamp(m_measurer->LineHeight(m_font), 0, 0xFFFF);
-  return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height));
+  return MAKELONG(static_cast<WORD>(Width(text)), static_cast<WORD>(height));
+}
+
+int TextExtents::Width(std::string_view text) const {
+  return m_measurer ? std::clamp(m_measurer->TextWidth(m_font, text), 0, 0xFFFF) : 0;
 }
 
 }  // namespace platform

@@ -92,6 +92,8 @@ class TextExtents {
   explicit TextExtents(HDC context);
   // MAKELONG(width, height) of `text`.
   DWORD Of(std::string_view text) const;
+  // Its width alone.
+  int Width(std::string_view text) const;
 
  private:
   const TextMeasurer* m_measurer = nullptr;

@@ -81,7 +81,7 @@ TEST_F(DrawingTest, TextIsMeasuredInTheSelectedFont) {
   // Many texts measured with one look at the context: in the font selected when the measure was made.
   EXPECT_EQ(inThePlainFont.Of(line), plain);
   EXPECT_EQ(inTheBoldFont.Of(line), measured);
-  EXPECT_EQ(inTheBoldFont.Of("2+3"), MAKELONG(6, 11));
+  EXPECT_EQ(inTheBoldFont.Width("2+3"), 6);
   EXPECT_EQ(platform::TextExtents(nullptr).Of(line), 0u);
 
   POINT extent{16, 11};
