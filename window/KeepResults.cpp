@@ -26,7 +26,7 @@ constexpr const char* kKeepResults = "KeepResults";
 // next would not fit, and at the end.
 class ItemBatch {
  public:
-  using Handing = std::function<int(const ItemToAdd* items, int count)>;
+  using Handing = std::function<int(const ListEntry* items, int count)>;
   explicit ItemBatch(Handing handing) : m_handing(std::move(handing)) { m_texts.reserve(kTextBytes); }
 
   // False when a batch handed on was refused.
@@ -53,7 +53,31 @@ class ItemBatch {
   Handing m_handing;
   // Never grows while it holds texts, so that the items' views stay good.
   std::string m_texts;
-  std::vector<ItemToAdd> m_items;
+  std::vector<ListEntry> m_items;
+};
+
+// Items read a few thousand at a time, with one message for each few thousand, in their order.
+class ItemChunks {
+ public:
+  using Reading = std::function<int(int first, ListEntry* entries, int room)>;
+  explicit ItemChunks(Reading reading) : m_reading(std::move(reading)), m_entries(kRoom) {}
+
+  // The item at `index`, valid while the list stays as it is; empty beyond the list.
+  ListEntry At(int index) {
+    if (index < m_first || index >= m_first + m_count) {
+      m_first = index;
+      m_count = std::max(0, m_reading(index, m_entries.data(), kRoom));
+      if (m_count == 0) return {};
+    }
+    return m_entries[static_cast<std::size_t>(index - m_first)];
+  }
+
+ private:
+  static constexpr int kRoom = 4096;
+  Reading m_reading;
+  std::vector<ListEntry> m_entries;
+  int m_first = 0;
+  int m_count = 0;
 };
 
 }  // namespace
@@ -88,9 +112,9 @@ void CReckonerDlg::RestoreKeptResults() {
   KeptReading reading;
   {
     ResultsLineWidths widths(*this);
-    ItemBatch lines([this](const ItemToAdd* items, int count) { return m_lbResults.AddStrings(items, count); });
+    ItemBatch lines([this](const ListEntry* items, int count) { return m_lbResults.AddStrings(items, count); });
     // The history was written newest first, and stays so.
-    ItemBatch history([this](const ItemToAdd* items, int count) { return m_cbExpression.AddStrings(items, count); });
+    ItemBatch history([this](const ListEntry* items, int count) { return m_cbExpression.AddStrings(items, count); });
     KeptResultsSink sink;
     sink.mostLines = sink.mostExpressions = platform::ItemList::CapacityOfNewLists();
     sink.line = [&](const KeptLine& line) {
@@ -119,18 +143,17 @@ void CReckonerDlg::SaveKeptResults() {
   if (!m_bKeepResults || m_bKeptFileRefused) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
-  CString text;
+  ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_lbResults.GetStrings(first, entries, room); });
+  ItemChunks history(
+      [this](int first, ListEntry* entries, int room) { return m_cbExpression.GetStrings(first, entries, room); });
   KeptResultsSource source;
   source.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
   source.line = [&](std::size_t index) {
-    m_lbResults.GetText(static_cast<int>(index), text);
-    return KeptLine{text.str(), LOWORD(m_lbResults.GetItemData(static_cast<int>(index)))};
+    ListEntry line = lines.At(static_cast<int>(index));
+    return KeptLine{line.text, LOWORD(line.data)};
   };
   source.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
-  source.expression = [&](std::size_t index) {
-    m_cbExpression.GetLBText(static_cast<int>(index), text);
-    return std::string_view(text.str());
-  };
+  source.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
   // Like the settings, results that cannot be written are given up without a word.
   WriteKeptResults(path, source);
 }

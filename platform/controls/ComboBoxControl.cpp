@@ -197,6 +197,8 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       return CB_ERR;
     case CB_GETLBTEXT:
       return CopyItemText(m_items, index, lParam);
+    case CB_GETSTRINGS:
+      return ReadItems(m_items, lParam);
     case CB_GETLBTEXTLEN:
       return ItemTextLength(m_items, index);
     case CB_SHOWDROPDOWN:

@@ -18,11 +18,23 @@ LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
   if (count > 0 && added == 0) return kItemError;
   if (!items.HasRoomFor(count)) return kItemNoRoom;
   int first = items.Count();
-  const auto* item = reinterpret_cast<const ItemToAdd*>(added);
-  if (std::any_of(item, item + count, [](const ItemToAdd& one) { return one.text.size() > ItemList::kLongestText; }))
+  const auto* item = reinterpret_cast<const ListEntry*>(added);
+  if (std::any_of(item, item + count, [](const ListEntry& one) { return one.text.size() > ItemList::kLongestText; }))
     return kItemNoRoom;
   for (WPARAM i = 0; i < count; ++i, ++item) items.Append(item->text, item->data);
   return first;
+}
+
+LRESULT ReadItems(const ItemList& items, LPARAM read) {
+  auto* range = reinterpret_cast<ListEntries*>(read);
+  if (!range || range->first < 0 || range->first > items.Count() || range->room < 0 || (range->room > 0 && !range->entries))
+    return kItemError;
+  int count = std::min(range->room, items.Count() - range->first);
+  for (int i = 0; i < count; ++i) {
+    ListItem item = items[range->first + i];
+    range->entries[i] = {item.text, item.data};
+  }
+  return count;
 }
 
 LRESULT CopyItemText(const ItemList& items, int index, LPARAM buffer) {

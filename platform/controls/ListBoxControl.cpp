@@ -122,6 +122,8 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       return m_items.Count();
     case LB_GETTEXT:
       return CopyItemText(m_items, index, lParam);
+    case LB_GETSTRINGS:
+      return ReadItems(m_items, lParam);
     case LB_GETTEXTLEN:
       return ItemTextLength(m_items, index);
     case LB_GETITEMDATA:

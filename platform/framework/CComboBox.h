@@ -18,8 +18,13 @@ class CComboBox : public CWnd {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
   // Ours: all of `items` appended at once; the index of the first, or CB_ERRSPACE and none appended.
-  int AddStrings(const ItemToAdd* items, int count) {
+  int AddStrings(const ListEntry* items, int count) {
     return static_cast<int>(SendMessage(CB_ADDSTRINGS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items)));
+  }
+  // Ours: items from `first` on into `entries`, as views that last until the list changes; how many.
+  int GetStrings(int first, ListEntry* entries, int room) const {
+    ListEntries read{first, room, entries};
+    return static_cast<int>(SendMessage(CB_GETSTRINGS, 0, reinterpret_cast<LPARAM>(&read)));
   }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
