@@ -175,14 +175,29 @@ bool Unescape(std::string_view escaped, bool plain, std::size_t longest, char* t
   return escaped.size() <= longest;
 }
 
+// Where the first character to escape lies in `text` from `at` on; its size when none does.
+std::size_t NextToEscape(std::string_view text, std::size_t at) {
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    std::uint64_t marks =
+        ZeroBytes(word ^ (kEachByte * '\\')) | ZeroBytes(word ^ (kEachByte * '\n')) | ZeroBytes(word ^ (kEachByte * '\r'));
+    if (marks != 0) return at + FirstMarked(marks);
+  }
+  for (; at < text.size(); ++at) {
+    if (text[at] == '\\' || text[at] == '\n' || text[at] == '\r') return at;
+  }
+  return text.size();
+}
+
+// The runs between the characters to escape go in whole.
 void AppendEscaped(std::string_view text, std::string& record) {
-  for (char c : text) {
-    switch (c) {
-      case '\\': record += "\\\\"; break;
-      case '\n': record += "\\n"; break;
-      case '\r': record += "\\r"; break;
-      default: record.push_back(c);
-    }
+  for (std::size_t run = 0;;) {
+    std::size_t at = NextToEscape(text, run);
+    record.append(text.substr(run, at - run));
+    if (at == text.size()) return;
+    record.append(text[at] == '\\' ? "\\\\" : text[at] == '\n' ? "\\n" : "\\r");
+    run = at + 1;
   }
 }
 
@@ -239,26 +254,33 @@ bool PutCount(std::FILE* out, std::string_view word, std::size_t count) {
   return std::fprintf(out, "%.*s %zu\n", static_cast<int>(word.size()), word.data(), count) > 0;
 }
 
+// The records are gathered into writes of about kBufferSize each.
 bool WriteAll(std::FILE* out, const KeptResultsSource& source) {
   if (!Put(out, kHeading) || !Put(out, "\n") || !PutCount(out, "lines", source.lineCount)) return false;
-  std::string record;
+  std::string records;
+  records.reserve(kBufferSize + kLongestRecord);
+  auto putIfFull = [&] {
+    bool put = records.size() < kBufferSize || Put(out, records);
+    if (records.size() >= kBufferSize) records.clear();
+    return put;
+  };
   for (std::size_t i = 0; i < source.lineCount; ++i) {
     KeptLine line = source.line(i);
     std::array<char, 8> position;
-    record.assign(position.data(), std::to_chars(position.begin(), position.end(), line.resultPosition).ptr);
-    record.push_back(' ');
-    AppendEscaped(line.text, record);
-    record.push_back('\n');
-    if (!Put(out, record)) return false;
+    records.append(position.data(), std::to_chars(position.begin(), position.end(), line.resultPosition).ptr);
+    records.push_back(' ');
+    AppendEscaped(line.text, records);
+    records.push_back('\n');
+    if (!putIfFull()) return false;
   }
-  if (!PutCount(out, "history", source.expressionCount)) return false;
+  if (!Put(out, records) || !PutCount(out, "history", source.expressionCount)) return false;
+  records.clear();
   for (std::size_t i = 0; i < source.expressionCount; ++i) {
-    record.clear();
-    AppendEscaped(source.expression(i), record);
-    record.push_back('\n');
-    if (!Put(out, record)) return false;
+    AppendEscaped(source.expression(i), records);
+    records.push_back('\n');
+    if (!putIfFull()) return false;
   }
-  return true;
+  return Put(out, records);
 }
 
 }  // namespace
