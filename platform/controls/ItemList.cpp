@@ -10,14 +10,14 @@ std::size_t ItemList::CapacityOfNewLists() { return g_capacityOfNewLists; }
 void ItemList::SetCapacityOfNewLists(std::size_t capacity) { g_capacityOfNewLists = capacity; }
 
 void ItemList::Place(int index, std::string_view text, DWORD data) {
-  const char* copy = m_texts.Add(text);
+  TextStore::Place place = m_texts.Add(text);
   auto length = static_cast<std::uint32_t>(text.size());
   if (index == Count()) {
     // Nothing after it to move, in the list or in its selection; made where it stays.
-    m_entries.emplace_back(copy, length, data);
+    m_entries.emplace_back(place, length, data);
     return;
   }
-  m_entries.insert(m_entries.begin() + index, Entry{copy, length, data});
+  m_entries.insert(m_entries.begin() + index, Entry{place, length, data});
   m_selection.OpenAt(index);
 }
 
@@ -40,7 +40,7 @@ void ItemList::Clear() {
 
 void ItemList::Pack() {
   TextStore packed;
-  for (Entry& entry : m_entries) entry.text = packed.Add(std::string_view(entry.text, entry.Length()));
+  for (Entry& entry : m_entries) entry.place = packed.Add(std::string_view(m_texts.Text(entry.place), entry.Length()));
   m_texts = std::move(packed);
 }
 

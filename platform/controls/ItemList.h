@@ -24,7 +24,7 @@ struct ListItem {
 // The items of a list box or of a combo box's list, in their order. Appending and inserting at
 // either end take constant time whatever the length, and so does counting the selection; clearing
 // the selection and listing it cost what is selected, not the length of the list. An item takes
-// 16 bytes and its text with a NUL, packed with the other texts, so that a long list costs little
+// 12 bytes and its text with a NUL, packed with the other texts, so that a long list costs little
 // more than its texts and filling it costs no allocation for each item.
 class ItemList {
  public:
@@ -45,17 +45,19 @@ class ItemList {
   bool IsValid(int index) const { return index >= 0 && index < Count(); }
   ListItem operator[](int index) const {
     const Entry& entry = m_entries[static_cast<std::size_t>(index)];
-    return {std::string_view(entry.text, entry.Length()), entry.data, entry.IsSelected()};
+    return {std::string_view(m_texts.Text(entry.place), entry.Length()), entry.data, entry.IsSelected()};
   }
 
-  // The new item's index; nothing when the index lies beyond the end, the list is full or the
-  // text too long.
+  // The new item's index; nothing when the index lies beyond the end, the list is full, or the
+  // text too long or beyond the room for texts.
   std::optional<int> Insert(int index, std::string_view text, DWORD data = 0) {
-    if (index < 0 || index > Count() || m_entries.size() >= m_capacity || text.size() > kLongestText) return std::nullopt;
+    if (index < 0 || index > Count() || m_entries.size() >= m_capacity || text.size() > kLongestText || !m_texts.HasRoom())
+      return std::nullopt;
     Place(index, text, data);
     return index;
   }
   std::optional<int> Append(std::string_view text, DWORD data = 0) { return Insert(Count(), text, data); }
+  // Room for `count` more items, their texts aside.
   bool HasRoomFor(std::size_t count) const { return count <= m_capacity - std::min(m_capacity, m_entries.size()); }
   void Erase(int index);
   void Clear();
@@ -77,7 +79,7 @@ class ItemList {
     bool IsSelected() const { return (lengthAndFlag & kSelected) != 0; }
     void Select(bool selected) { lengthAndFlag = selected ? lengthAndFlag | kSelected : lengthAndFlag & ~kSelected; }
 
-    const char* text;  // in m_texts
+    TextStore::Place place;
     std::uint32_t lengthAndFlag;
     DWORD data;
   };

@@ -21,7 +21,12 @@ LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
   const auto* item = reinterpret_cast<const ListEntry*>(added);
   if (std::any_of(item, item + count, [](const ListEntry& one) { return one.text.size() > ItemList::kLongestText; }))
     return kItemNoRoom;
-  for (WPARAM i = 0; i < count; ++i, ++item) items.Append(item->text, item->data);
+  for (WPARAM i = 0; i < count; ++i, ++item) {
+    if (items.Append(item->text, item->data)) continue;
+    // The texts outgrew the room for texts: none of them stays.
+    while (items.Count() > first) items.Erase(items.Count() - 1);
+    return kItemNoRoom;
+  }
   return first;
 }
 
