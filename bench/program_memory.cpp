@@ -1,6 +1,6 @@
 // The memory of a results line: a million lines appended as Calculate appends them, and the heap
-// in use before and after, per line. The text of a short line fits in the string itself; a longer
-// one takes a block of its own.
+// in use before and after, per line. A line's text, with its NUL, is packed with the others' in the
+// list's blocks of texts.
 #include <malloc.h>
 
 #include <string>

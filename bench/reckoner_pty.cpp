@@ -19,7 +19,8 @@
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
 // character to the screen's update, with the bytes the update takes; and from SIGTERM during a
-// long drop to the program's end.
+// long drop to the program's end; and the start with 100,000 kept results beside the start without,
+// both on a terminal that answers.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -29,15 +30,16 @@ constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
 
 class PtyProcess {
  public:
-  explicit PtyProcess(std::vector<std::string> command) {
+  // `settings` holds the settings directory and, in its "state", the kept results.
+  explicit PtyProcess(std::vector<std::string> command, std::string settings = SettingsDirectory()) {
     winsize size{24, 80, 0, 0};
-    // Made here, not in the child, whose copy would never be removed.
-    const std::string& settings = SettingsDirectory();
+    std::string state = settings + "/state";
     m_pid = forkpty(&m_master, nullptr, nullptr, &size);
     if (m_pid == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
       setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
+      setenv("XDG_STATE_HOME", state.c_str(), 1);
       std::vector<char*> arguments;
       for (std::string& argument : command) arguments.push_back(argument.data());
       arguments.push_back(nullptr);
@@ -121,14 +123,60 @@ void StartToFirstFrame(benchmark::State& state) {
   }
 }
 
-// The same on a terminal that answers the questions the program asks at start: a dark
-// background, then its device attributes. StartToFirstFrame is a terminal that answers nothing.
+// Answers the questions the program asks a terminal at start: a dark background, then its device
+// attributes, as nearly every terminal answers them.
+bool AnswerStartQuestions(PtyProcess& program) {
+  if (program.ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) return false;
+  program.Write("\x1B]11;rgb:0000/0000/0000\x1B\\\x1B[?62;22c");
+  return true;
+}
+
+// The same on a terminal that answers; StartToFirstFrame is one that answers nothing.
 void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
   for (auto _ : state) {
     auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
-    if (program->ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) state.SkipWithError("no question");
-    program->Write("\x1B]11;rgb:0000/0000/0000\x1B\\\x1B[?62;22c");
+    if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
     if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
+    state.PauseTiming();
+    program.reset();
+    state.ResumeTiming();
+  }
+}
+
+// Settings with Keep Results on and a kept file of `count` lines and as many expressions, in a
+// directory of their own.
+std::string KeptResultsOf(int count) {
+  std::filesystem::path settings = std::filesystem::path(PtyProcess::SettingsDirectory()) / "kept";
+  std::filesystem::create_directories(settings / "reckoner");
+  std::filesystem::create_directories(settings / "state" / "reckoner");
+  std::FILE* profile = std::fopen((settings / "reckoner" / "RECKONER.INI").c_str(), "w");
+  std::fputs("[Settings]\nKeepResults=1\n", profile);
+  std::fclose(profile);
+  std::FILE* kept = std::fopen((settings / "state" / "reckoner" / "results").c_str(), "w");
+  std::fprintf(kept, "Reckoner results 1\nlines %d\n", count);
+  for (int i = 0; i < count; ++i) {
+    std::string expression = std::to_string(i) + "*2+1";
+    std::fprintf(kept, "%zu %s = %d\n", expression.size() + 3, expression.c_str(), i * 2 + 1);
+  }
+  std::fprintf(kept, "history %d\n", count);
+  for (int i = count - 1; i >= 0; --i) std::fprintf(kept, "%d*2+1\n", i);
+  std::fclose(kept);
+  return settings.string();
+}
+
+// The kept file is written again before each start, since each run's close saves the list over it;
+// the start ends with the newest restored line on the screen, not a first frame that a long
+// restore might paint before it is done. It compares with StartToFirstFrameOnAnsweringTerminal.
+void StartToFirstFrameWithKeptResults(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::string newest = std::to_string(count - 1) + "*2+1 = " + std::to_string((count - 1) * 2 + 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::string settings = KeptResultsOf(count);
+    state.ResumeTiming();
+    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"}, settings);
+    if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
+    if (!program->Shows(newest, std::chrono::seconds(5))) state.SkipWithError("the newest line is not shown");
     state.PauseTiming();
     program.reset();
     state.ResumeTiming();
@@ -190,6 +238,7 @@ void SigtermDuringLongDropToExit(benchmark::State& state) {
 
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(StartToFirstFrameOnAnsweringTerminal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+BENCHMARK(StartToFirstFrameWithKeptResults)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
 BENCHMARK(SigtermDuringLongDropToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);

@@ -30,8 +30,9 @@ inline constexpr unsigned IDR_CALCULATOR_KEYS = 202;
 // The About box's hidden picture: the bitmap a bitmap button titled "MOTH" loads for its up state.
 inline constexpr char IDB_PICTURE_UP[] = "MOTHU";
 
-// The system menu's item that opens the About box.
+// The system menu's items: the About box, and keeping the results between runs.
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+inline constexpr unsigned IDM_KEEP_RESULTS = 0x0020;
 
 // Commands of the accelerator table (Ctrl+1 to Ctrl+8, Ctrl+B, Ctrl+O, Ctrl+G).
 inline constexpr unsigned ID_INSERT_LINE1 = 32768;
@@ -63,3 +64,5 @@ inline constexpr unsigned IDS_CLIPBOARD_EMPTY = 149;
 inline constexpr unsigned IDS_CLIPBOARD_SET = 150;
 inline constexpr unsigned IDS_QUIT_PROMPT = 151;
 inline constexpr unsigned IDS_RESULTS_FULL = 152;
+inline constexpr unsigned IDS_KEEP_RESULTS_MENU = 153;
+inline constexpr unsigned IDS_KEPT_RESULTS_UNREADABLE = 154;  // %1: the file

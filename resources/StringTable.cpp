@@ -55,6 +55,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_CLIPBOARD_SET, "Unable to set Clipboard data"},
     {IDS_QUIT_PROMPT, "Quit Reckoner?"},
     {IDS_RESULTS_FULL, "The results list is full. Empty it to calculate more."},
+    {IDS_KEEP_RESULTS_MENU, "&Keep Results"},
+    {IDS_KEPT_RESULTS_UNREADABLE,
+     "The kept results in %1 could not be read, so the list starts empty. The file is left as it is "
+     "until Keep Results is turned off."},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <cstring>
 
 #include "app/ReckonerApp.h"
-#include "platform/framework/CDC.h"
-#include "platform/gdi/MulDiv.h"
 #include "window/CalculationLine.h"
 #include "window/ReckonerDlg.h"
+#include "window/ResultsLineWidths.h"
 
 void CReckonerDlg::OnCalculate() {
   if (!UpdateData(TRUE)) return;
@@ -46,7 +44,7 @@ void CReckonerDlg::OnCalculate() {
   m_cbExpression.SetFocus();
 }
 
-BOOL CReckonerDlg::AppendResultLine(const CString& line, WORD resultPosition) {
+BOOL CReckonerDlg::AppendResultLine(LPCSTR line, WORD resultPosition) {
   int index = m_lbResults.AddString(line);
   if (index < 0) return FALSE;
   if (m_lbResults.SetItemData(index, resultPosition) < 0) {
@@ -58,25 +56,6 @@ BOOL CReckonerDlg::AppendResultLine(const CString& line, WORD resultPosition) {
 
 void CReckonerDlg::AdjustHorizontalExtent(CString line) {
   int extent = m_lbResults.GetHorizontalExtent();
-  CDC* context = GetDC();
-  if (context == nullptr) return;
-  context->SetMapMode(MM_TEXT);
-
-  LOGFONT description{};
-  description.lfHeight = -MulDiv(8, context->GetDeviceCaps(LOGPIXELSY), 72);
-  description.lfWeight = 700;
-  std::strcpy(description.lfFaceName, "MS Sans Serif");
-  CFont font;
-  font.CreateFontIndirect(&description);
-  CFont* previous = context->SelectObject(&font);
-
-  // One "0" more leaves a margin after the longest line when the list is scrolled to its right end.
-  CString measured = line + "0";
-  CSize size = context->GetTextExtent(measured, measured.GetLength());
-  context->LPtoDP(&size);
-  if (size.cx > extent) m_lbResults.SetHorizontalExtent(size.cx);
-
-  context->SelectObject(previous);
-  font.DeleteObject();
-  ReleaseDC(context);
+  int width = ResultsLineWidths(*this).Width(line.str());
+  if (width > extent) m_lbResults.SetHorizontalExtent(width);
 }

@@ -8,6 +8,7 @@
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/menus/SystemMenu.h"
+#include "window/KeptResultsMessages.h"
 #include "window/WindowPlacement.h"
 
 namespace {
@@ -47,6 +48,7 @@ BEGIN_MESSAGE_MAP(CReckonerDlg, CDialog)
   ON_COMMAND(ID_RESULTS_EMPTY, OnEmpty)
   ON_COMMAND(ID_RESULTS_ADDITION, OnAddition)
   ON_COMMAND(ID_RESULTS_MULTIPLICATION, OnMultiplication)
+  ON_MESSAGE(WM_TELL_KEPT_RESULTS_REFUSED, OnTellKeptResultsRefused)
 END_MESSAGE_MAP()
 
 CReckonerDlg::CReckonerDlg(CWnd* parent)
@@ -55,7 +57,9 @@ CReckonerDlg::CReckonerDlg(CWnd* parent)
       m_hAccel(::LoadAccelerators(IDR_CALCULATOR_KEYS)),
       m_bEscapePressed(FALSE),
       m_dwSavedEditSel(0),
-      m_bExpressionHasFocus(FALSE) {}
+      m_bExpressionHasFocus(FALSE),
+      m_bKeepResults(FALSE),
+      m_bKeptFileRefused(FALSE) {}
 
 void CReckonerDlg::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_GONIOMETRIC, m_cbGoniometric);
@@ -71,13 +75,15 @@ BOOL CReckonerDlg::OnInitDialog() {
 
   CString about;
   about.LoadString(IDS_ABOUT_MENU);
+  HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
   if (!about.IsEmpty()) {
-    HMENU systemMenu = ::GetSystemMenu(m_hWnd, FALSE);
     ::AppendMenu(systemMenu, MF_SEPARATOR, 0, nullptr);
     ::AppendMenu(systemMenu, MF_STRING, IDM_ABOUTBOX, about);
   }
 
   RestoreSettings();
+  AddKeepResultsItem(systemMenu);
+  RestoreKeptResults();
   PlaceWindow();
   theApp.m_hWndMainDlg = m_hWnd;
   return TRUE;
@@ -119,6 +125,10 @@ void CReckonerDlg::OnSysCommand(UINT id, LPARAM lParam) {
     about.DoModal();
     return;
   }
+  if ((id & 0xFFF0) == IDM_KEEP_RESULTS) {
+    OnKeepResults();
+    return;
+  }
   CDialog::OnSysCommand(id, lParam);
 }
 
@@ -154,6 +164,7 @@ void CReckonerDlg::OnCancel() {
     if (ShowMessage(IDS_QUIT_PROMPT, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) return;
   }
   SaveSettings();
+  SaveKeptResults();
   CDialog::OnCancel();
 }
 

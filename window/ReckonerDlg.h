@@ -5,6 +5,7 @@
 #include "platform/framework/CComboBox.h"
 #include "platform/framework/CDialog.h"
 #include "platform/framework/CString.h"
+#include "platform/menus/Menu.h"
 #include "resources/ResourceIds.h"
 #include "window/ResultListBox.h"
 
@@ -69,12 +70,18 @@ class CReckonerDlg : public CDialog {
   void RestoreSettings();
   void PlaceWindow();
   void SaveSettings();
+  // The results list and the history are kept between runs while the user has chosen so.
+  void AddKeepResultsItem(HMENU systemMenu);
+  void OnKeepResults();
+  void RestoreKeptResults();
+  void SaveKeptResults();
+  LRESULT OnTellKeptResultsRefused(WPARAM, LPARAM);
   // `text` replaces the box's selection, joined to its neighbours by "+" where a number would run
   // into it; the caret stands after it.
   void InsertIntoExpression(CString text, DWORD selection);
   // Appends a results line with its result position; FALSE, and nothing changed, when the list
   // cannot take it.
-  BOOL AppendResultLine(const CString& line, WORD resultPosition);
+  BOOL AppendResultLine(LPCSTR line, WORD resultPosition);
 
   CComboBox m_cbGoniometric;
   CComboBox m_cbOutput;
@@ -86,4 +93,7 @@ class CReckonerDlg : public CDialog {
   BOOL m_bEscapePressed;
   DWORD m_dwSavedEditSel;
   BOOL m_bExpressionHasFocus;
+  BOOL m_bKeepResults;
+  // A kept file that could not be read is not written over: it may hold what the user wants back.
+  BOOL m_bKeptFileRefused;
 };

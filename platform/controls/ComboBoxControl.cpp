@@ -159,6 +159,13 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
       return inserted;
     }
+    case CB_ADDSTRINGS: {
+      // Appended after the selection, which stays where it is.
+      LRESULT first = AppendItems(m_items, wParam, lParam);
+      if (first < 0 || wParam == 0) return first;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
+      return first;
+    }
     case CB_DELETESTRING:
       if (!m_items.IsValid(index)) return CB_ERR;
       m_items.Erase(index);
@@ -190,6 +197,8 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       return CB_ERR;
     case CB_GETLBTEXT:
       return CopyItemText(m_items, index, lParam);
+    case CB_GETSTRINGS:
+      return ReadItems(m_items, lParam);
     case CB_GETLBTEXTLEN:
       return ItemTextLength(m_items, index);
     case CB_SHOWDROPDOWN:
@@ -330,7 +339,7 @@ void ComboBoxControl::EditChanged(Window& window) { NotifyParent(window, CBN_EDI
 
 std::string ComboBoxControl::DisplayedText() const {
   if (Editable()) return m_edit.Field().Text();
-  return m_items.IsValid(m_selection) ? m_items[m_selection].text : std::string();
+  return m_items.IsValid(m_selection) ? std::string(m_items[m_selection].text) : std::string();
 }
 
 }  // namespace platform

@@ -9,44 +9,59 @@ std::size_t g_capacityOfNewLists = ItemList::kDefaultCapacity;
 std::size_t ItemList::CapacityOfNewLists() { return g_capacityOfNewLists; }
 void ItemList::SetCapacityOfNewLists(std::size_t capacity) { g_capacityOfNewLists = capacity; }
 
-std::optional<int> ItemList::Insert(int index, std::string text) {
-  if (index < 0 || index > Count() || m_items.size() >= m_capacity) return std::nullopt;
-  m_items.insert(m_items.begin() + index, ListItem{std::move(text)});
+void ItemList::Place(int index, std::string_view text, DWORD data) {
+  TextStore::Place place = m_texts.Add(text);
+  auto length = static_cast<std::uint32_t>(text.size());
+  if (index == Count()) {
+    // Nothing after it to move, in the list or in its selection; made where it stays.
+    m_entries.emplace_back(place, length, data);
+    return;
+  }
+  m_entries.insert(m_entries.begin() + index, Entry{place, length, data});
   m_selection.OpenAt(index);
-  return index;
 }
 
 void ItemList::Erase(int index) {
   if (!IsValid(index)) return;
-  if (m_items[static_cast<std::size_t>(index)].selected) --m_selectedCount;
-  m_items.erase(m_items.begin() + index);
+  auto entry = m_entries.begin() + index;
+  if (entry->IsSelected()) --m_selectedCount;
+  m_texts.Release(entry->Length());
+  m_entries.erase(entry);
   m_selection.CloseAt(index);
+  if (m_texts.WantsPacking()) Pack();
 }
 
 void ItemList::Clear() {
-  m_items.clear();
+  m_entries.clear();
+  m_texts = TextStore();
   m_selection.Clear();
   m_selectedCount = 0;
 }
 
+void ItemList::Pack() {
+  TextStore packed;
+  for (Entry& entry : m_entries) entry.place = packed.Add(std::string_view(m_texts.Text(entry.place), entry.Length()));
+  m_texts = std::move(packed);
+}
+
 void ItemList::SetSelected(int index, bool selected) {
-  ListItem& item = m_items[static_cast<std::size_t>(index)];
-  if (item.selected == selected) return;
-  item.selected = selected;
+  Entry& entry = m_entries[static_cast<std::size_t>(index)];
+  if (entry.IsSelected() == selected) return;
+  entry.Select(selected);
   m_selectedCount += selected ? 1 : -1;
   selected ? m_selection.Add(index, index + 1) : m_selection.Remove(index, index + 1);
 }
 
 void ItemList::SelectAll(bool selected) {
   if (selected) {
-    for (ListItem& item : m_items) item.selected = true;
+    for (Entry& entry : m_entries) entry.Select(true);
     m_selection.Clear();
     m_selection.Add(0, Count());
     m_selectedCount = Count();
     return;
   }
   for (const IndexRanges::Range& range : m_selection.Ranges()) {
-    for (int index = range.first; index < range.end; ++index) m_items[static_cast<std::size_t>(index)].selected = false;
+    for (int index = range.first; index < range.end; ++index) m_entries[static_cast<std::size_t>(index)].Select(false);
   }
   m_selection.Clear();
   m_selectedCount = 0;
@@ -58,9 +73,9 @@ void ItemList::SelectRange(int first, int last, bool selected) {
   last = std::min(last, Count() - 1);
   if (first > last) return;
   for (int index = first; index <= last; ++index) {
-    ListItem& item = m_items[static_cast<std::size_t>(index)];
-    if (item.selected == selected) continue;
-    item.selected = selected;
+    Entry& entry = m_entries[static_cast<std::size_t>(index)];
+    if (entry.IsSelected() == selected) continue;
+    entry.Select(selected);
     m_selectedCount += selected ? 1 : -1;
   }
   selected ? m_selection.Add(first, last + 1) : m_selection.Remove(first, last + 1);

@@ -80,8 +80,8 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
   int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   bool extended = m_mode == SelectionMode::Extended;
   // The lines a drag would restore are numbered as they were; a changed list ends the drag.
-  if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_DELETESTRING ||
-      message == LB_RESETCONTENT)
+  if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_ADDSTRINGS ||
+      message == LB_DELETESTRING || message == LB_RESETCONTENT)
     StopDrag(window);
   switch (message) {
     case LB_ADDSTRING:
@@ -94,6 +94,14 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       Changed(window);
       ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
       return inserted;
+    }
+    case LB_ADDSTRINGS: {
+      // Appended after the caret and the anchor, which stay where they are.
+      LRESULT first = AppendItems(m_items, wParam, lParam);
+      if (first < 0 || wParam == 0) return first;
+      Changed(window);
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
+      return first;
     }
     case LB_DELETESTRING:
       if (!m_items.IsValid(index)) return LB_ERR;
@@ -114,6 +122,8 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       return m_items.Count();
     case LB_GETTEXT:
       return CopyItemText(m_items, index, lParam);
+    case LB_GETSTRINGS:
+      return ReadItems(m_items, lParam);
     case LB_GETTEXTLEN:
       return ItemTextLength(m_items, index);
     case LB_GETITEMDATA:

@@ -253,7 +253,7 @@ void WindowSystem::SetWorkingHook(std::function<void()> hook, std::chrono::milli
 }
 
 void WindowSystem::NoteWork() {
-  if (m_showingWork || ++m_messagesSinceClock < kMessagesPerClockReading) return;
+  if (m_showingWork || m_unshownWork > 0 || ++m_messagesSinceClock < kMessagesPerClockReading) return;
   m_messagesSinceClock = 0;
   if (std::chrono::steady_clock::now() - m_lastShown >= m_workingInterval) ShowWork();
 }
@@ -280,7 +280,7 @@ bool WindowSystem::KeepWorking() {
   m_stepsSinceClock = 0;
   auto now = std::chrono::steady_clock::now();
   if (now - m_lastLooked >= kInputLookInterval) LookAtInput();
-  if (m_workingHook && !m_showingWork && now - m_lastShown >= m_workingInterval) ShowWork();
+  if (m_workingHook && !m_showingWork && m_unshownWork == 0 && now - m_lastShown >= m_workingInterval) ShowWork();
   return !m_workStopped;
 }
 

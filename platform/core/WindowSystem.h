@@ -77,6 +77,18 @@ class WindowSystem {
   // the next modal loop as WorkInput holds it, and shows the screen as the working hook does.
   // False once the user asked to stop: from then on until a modal loop next takes input.
   bool KeepWorking();
+  // Work whose halfway state must not be seen (a list filled before its window's first frame):
+  // while one lives, long work shows nothing, neither the working hook nor its paints, and the
+  // interval starts afresh when the last one ends.
+  class UnshownWork {
+   public:
+    UnshownWork() { ++the().m_unshownWork; }
+    ~UnshownWork() {
+      if (--the().m_unshownWork == 0) the().m_lastShown = std::chrono::steady_clock::now();
+    }
+    UnshownWork(const UnshownWork&) = delete;
+    UnshownWork& operator=(const UnshownWork&) = delete;
+  };
 
   // The window tree.
   HWND Create(WindowCreation creation);
@@ -171,6 +183,7 @@ class WindowSystem {
   std::chrono::steady_clock::time_point m_lastShown;
   unsigned m_messagesSinceClock = 0;
   bool m_showingWork = false;
+  int m_unshownWork = 0;
   WorkInput m_workInput;
   std::chrono::steady_clock::time_point m_lastLooked;
   unsigned m_stepsSinceClock = 0;

@@ -17,8 +17,20 @@ class CComboBox : public CWnd {
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
+  // Ours: all of `items` appended at once; the index of the first, or CB_ERRSPACE and none appended.
+  int AddStrings(const ListEntry* items, int count) {
+    return static_cast<int>(SendMessage(CB_ADDSTRINGS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items)));
+  }
+  // Ours: items from `first` on into `entries`, as views that last until the list changes; how many.
+  int GetStrings(int first, ListEntry* entries, int room) const {
+    ListEntries read{first, room, entries};
+    return static_cast<int>(SendMessage(CB_GETSTRINGS, 0, reinterpret_cast<LPARAM>(&read)));
+  }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
+  int GetLBTextLen(int index) const { return static_cast<int>(SendMessage(CB_GETLBTEXTLEN, static_cast<WPARAM>(index))); }
+  // Empty for an index beyond the list.
+  void GetLBText(int index, CString& text) const;
   BOOL GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE) != 0; }
   void Clear() { SendMessage(WM_CLEAR); }
 };

@@ -13,6 +13,15 @@ class CListBox : public CWnd {
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
+  // Ours: all of `items` appended at once; the index of the first, or LB_ERRSPACE and none appended.
+  int AddStrings(const ListEntry* items, int count) {
+    return static_cast<int>(SendMessage(LB_ADDSTRINGS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items)));
+  }
+  // Ours: items from `first` on into `entries`, as views that last until the list changes; how many.
+  int GetStrings(int first, ListEntry* entries, int room) const {
+    ListEntries read{first, room, entries};
+    return static_cast<int>(SendMessage(LB_GETSTRINGS, 0, reinterpret_cast<LPARAM>(&read)));
+  }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(LB_RESETCONTENT); }
   int GetTextLen(int index) const { return static_cast<int>(SendMessage(LB_GETTEXTLEN, static_cast<WPARAM>(index))); }

@@ -56,6 +56,22 @@ FontDescription SelectedFontDescription(HDC context) {
   return font ? font->Resolve(base) : base;
 }
 
+TextExtents::TextExtents(HDC context) {
+  if (!FindDeviceContext(context)) return;
+  m_measurer = &WindowSystem::the().Measurer();
+  m_font = SelectedFontDescription(context);
+}
+
+DWORD TextExtents::Of(std::string_view text) const {
+  if (!m_measurer) return 0;
+  int height = std::clamp(m_measurer->LineHeight(m_font), 0, 0xFFFF);
+  return MAKELONG(static_cast<WORD>(Width(text)), static_cast<WORD>(height));
+}
+
+int TextExtents::Width(std::string_view text) const {
+  return m_measurer ? std::clamp(m_measurer->TextWidth(m_font, text), 0, 0xFFFF) : 0;
+}
+
 }  // namespace platform
 
 using platform::FindDeviceContext;
@@ -126,13 +142,8 @@ HFONT SelectObject(HDC context, HFONT font) {
 }
 
 DWORD GetTextExtent(HDC context, LPCSTR text, int count) {
-  if (!FindDeviceContext(context) || !text || count < 0) return 0;
-  platform::FontDescription font = platform::SelectedFontDescription(context);
-  std::string_view measured(text, strnlen(text, static_cast<std::size_t>(count)));
-  const platform::TextMeasurer& measurer = WindowSystem::the().Measurer();
-  int width = std::clamp(measurer.TextWidth(font, measured), 0, 0xFFFF);
-  int height = std::clamp(measurer.LineHeight(font), 0, 0xFFFF);
-  return MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height));
+  if (!text || count < 0) return 0;
+  return platform::TextExtents(context).Of(std::string_view(text, strnlen(text, static_cast<std::size_t>(count))));
 }
 
 BOOL DrawIcon(HDC context, int x, int y, HICON icon) {

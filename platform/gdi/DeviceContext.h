@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/base/Geometry.h"
 #include "platform/base/Handles.h"
 #include "platform/gdi/Canvas.h"
@@ -79,4 +81,22 @@ namespace platform {
 DeviceContext* FindDeviceContext(HDC context);
 // The font the context measures with.
 FontDescription SelectedFontDescription(HDC context);
+
+// GetTextExtent's measure, with the context and its font looked up once for however many texts
+// are measured: a list of many lines is measured at the cost of its texts. It measures in the font
+// selected and with the screen's measurer of when it was made, and nothing (0) when the context
+// was no live one.
+class TextExtents {
+ public:
+  TextExtents() = default;
+  explicit TextExtents(HDC context);
+  // MAKELONG(width, height) of `text`.
+  DWORD Of(std::string_view text) const;
+  // Its width alone.
+  int Width(std::string_view text) const;
+
+ private:
+  const TextMeasurer* m_measurer = nullptr;
+  FontDescription m_font;
+};
 }  // namespace platform

@@ -86,3 +86,15 @@ int EnableMenuItem(HMENU handle, UINT id, UINT enable) {
   }
   return -1;
 }
+
+int CheckMenuItem(HMENU handle, UINT id, UINT check) {
+  Menu* menu = FindLiveMenu(handle);
+  if (!menu) return -1;
+  for (MenuItem& item : menu->items) {
+    if (item.IsSeparator() || item.popup || item.id != id) continue;
+    int previous = static_cast<int>(item.flags & MF_CHECKED);
+    item.flags = (item.flags & ~static_cast<UINT>(MF_CHECKED)) | (check & MF_CHECKED);
+    return previous;
+  }
+  return -1;
+}

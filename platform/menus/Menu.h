@@ -11,11 +11,13 @@
 struct MenuTag;
 using HMENU = const MenuTag*;
 
+using resources::MF_CHECKED;
 using resources::MF_ENABLED;
 using resources::MF_GRAYED;
 using resources::MF_POPUP;
 using resources::MF_SEPARATOR;
 using resources::MF_STRING;
+using resources::MF_UNCHECKED;
 
 // nullptr when the resources hold no such menu.
 HMENU LoadMenu(UINT id);
@@ -29,6 +31,9 @@ BOOL AppendMenu(HMENU menu, UINT flags, UINT id, LPCSTR text);
 // MF_GRAYED or MF_ENABLED for the item with command `id`; returns its previous state, -1 when the
 // menu has no such item.
 int EnableMenuItem(HMENU menu, UINT id, UINT enable);
+// MF_CHECKED or MF_UNCHECKED for the item with command `id`; returns its previous state, -1 when the
+// menu has no such item.
+int CheckMenuItem(HMENU menu, UINT id, UINT check);
 
 namespace platform {
 
@@ -40,6 +45,7 @@ struct MenuItem {
 
   bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
   bool IsGrayed() const { return (flags & MF_GRAYED) != 0; }
+  bool IsChecked() const { return (flags & MF_CHECKED) != 0; }
 };
 
 struct Menu {

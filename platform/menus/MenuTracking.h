@@ -31,6 +31,7 @@ struct OpenMenuItem {
 
   bool IsSeparator() const { return (flags & MF_SEPARATOR) != 0; }
   bool IsGrayed() const { return (flags & MF_GRAYED) != 0; }
+  bool IsChecked() const { return (flags & MF_CHECKED) != 0; }
   // A pop-up item inside an open menu does not open its own: like a grayed one, it is shown and
   // may be highlighted, but gives no command.
   bool IsChoosable() const { return !IsSeparator() && !IsGrayed() && (flags & MF_POPUP) == 0; }

@@ -23,15 +23,19 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0;
 }
 
+// A relative base directory in the environment is to be ignored, as desktops treat it.
+std::string ProgramDirectoryUnder(const char* variable, const char* fallbackUnderHome) {
+  const char* base = std::getenv(variable);
+  if (base != nullptr && base[0] == '/') return std::string(base) + "/reckoner";
+  std::string home = HomeDirectory();
+  return home.empty() ? "" : home + fallbackUnderHome;
+}
+
 }  // namespace
 
-std::string SettingsDirectory() {
-  const char* configHome = std::getenv("XDG_CONFIG_HOME");
-  // A relative XDG_CONFIG_HOME is to be ignored, as desktops treat it.
-  if (configHome != nullptr && configHome[0] == '/') return std::string(configHome) + "/reckoner";
-  std::string home = HomeDirectory();
-  return home.empty() ? "" : home + "/.config/reckoner";
-}
+std::string SettingsDirectory() { return ProgramDirectoryUnder("XDG_CONFIG_HOME", "/.config/reckoner"); }
+
+std::string StateDirectory() { return ProgramDirectoryUnder("XDG_STATE_HOME", "/.local/state/reckoner"); }
 
 std::string SettingsFilePath(const char* fileName) {
   std::string name = fileName != nullptr ? fileName : "";

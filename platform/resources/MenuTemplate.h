@@ -12,6 +12,8 @@ namespace resources {
 inline constexpr std::uint16_t MF_STRING = 0x0000;
 inline constexpr std::uint16_t MF_ENABLED = 0x0000;
 inline constexpr std::uint16_t MF_GRAYED = 0x0001;     // shown, but it cannot be chosen
+inline constexpr std::uint16_t MF_UNCHECKED = 0x0000;
+inline constexpr std::uint16_t MF_CHECKED = 0x0008;    // a choice that is on, shown with a check mark
 inline constexpr std::uint16_t MF_POPUP = 0x0010;      // opens a menu of its own
 inline constexpr std::uint16_t MF_SEPARATOR = 0x0800;  // a line between groups of items
 

@@ -76,8 +76,8 @@ EditView ReadEdit(const Window& window, const EditField& edit, RECT rect) {
 }
 
 ListRow RowAt(const ItemList& items, int index, RECT rect, int offset) {
-  const ListItem& item = items[index];
-  return {index, rect, {rect.left - offset, rect.top}, item.text, item.selected, false};
+  ListItem item = items[index];
+  return {index, rect, {rect.left - offset, rect.top}, std::string(item.text), item.selected, false};
 }
 
 ScrollBarView ScrollBar(RECT bar, bool vertical, int unit, int position, int range) {

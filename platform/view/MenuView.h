@@ -16,6 +16,7 @@ struct MenuItemView {
   bool grayed = false;      // shown, but it gives no command
   bool highlighted = false;
   bool choosable = false;
+  bool checked = false;     // a choice that is on: a check mark before the text
 };
 
 // The menu that is open, drawn above every window (see Overlays in View.h).

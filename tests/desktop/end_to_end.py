@@ -68,10 +68,12 @@ def events_while(action, kinds, done, timeout=TIMEOUT):
 
 
 class Program:
-    """One run of reckoner --desktop with its own settings directory, and the files named after it."""
+    """One run of reckoner --desktop with its own settings directory, a state directory beside it,
+    and the files named after it."""
 
     def __init__(self, config, environment=None, files=()):
-        self.environment = dict(os.environ, XDG_CONFIG_HOME=config, **(environment or {}))
+        state = os.path.join(os.path.dirname(config), "state")
+        self.environment = dict(os.environ, XDG_CONFIG_HOME=config, XDG_STATE_HOME=state, **(environment or {}))
         self.process = subprocess.Popen([RECKONER, "--desktop", *files], env=self.environment)
         self.app = wait_for("the program in the accessibility tree", self.find_app)
         self.dialog = wait_for("the calculator window", lambda: self.find("dialog", "Reckoner"))
@@ -301,6 +303,27 @@ class DesktopWindowTest(unittest.TestCase):
         self.assertEqual(text_of(self.program.find("combo box", "Output:")), "Scientific")
         self.assertEqual(text_of(self.program.find("combo box", "Goniometric:")), "Radials")
 
+
+    def keep_results_item(self):
+        xdotool("key", "alt+space")
+        menu = wait_for("the system menu", lambda: self.program.find("popup menu"))
+        return wait_for("its Keep Results", lambda: self.program.find("menu item", "Keep Results", menu))
+
+    def test_keep_results_in_the_system_menu_brings_the_list_back(self):
+        item = self.keep_results_item()
+        self.assertFalse(item.getState().contains(pyatspi.STATE_CHECKED))
+        xdotool("key", "k")
+        wait_for("the menu to close", lambda: self.program.find("popup menu") is None)
+        self.program.calculate("6*7")
+        self.program.calculate(";answer")
+        x, y = centre(self.program.find("push button", "Exit"))
+        xdotool("mousemove", str(x), str(y), "click", "1")
+        self.assertEqual(self.program.wait(), 0)
+        self.program = Program(self.config)
+        self.assertEqual(self.program.results(), ["6*7 = 42", ";answer"])
+        item = self.keep_results_item()
+        self.assertTrue(item.getState().contains(pyatspi.STATE_CHECKED))
+        xdotool("key", "Escape")
 
     def test_sigterm_closes_as_exit_does_and_keeps_the_settings(self):
         xdotool("key", "ctrl+o")

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/controls/ItemList.h"
 #include "platform/gdi/Pictures.h"
 #include "platform/menus/Menu.h"
 #include "platform/menus/MenuTracking.h"
@@ -172,6 +173,78 @@ TEST_F(ChangeTest, NothingIsAnnouncedWhenNothingChanges) {
   GetWindowText(calculator.Item(IDC_EXPRESSION), buffer, sizeof buffer);
   EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
   EXPECT_EQ(WindowSystem::the().ChangeCount(), count);
+}
+
+// Many items appended at once, to a list box and to a combo box's list, are one change, and the
+// items before them keep their selection; a list without room for them all takes none. Many are
+// read at once as they are, and reading changes nothing
+TEST_F(ChangeTest, ItemsAppendedAtOnceAreOneChangeAllOrNothingAndReadBackAtOnce) {
+  struct Row {
+    const char* id;
+    int control;
+    UINT add, addMany, getText, getMany, select, getSelection;
+  } rows[] = {
+      {"list-box", IDC_RESULTS, LB_ADDSTRING, LB_ADDSTRINGS, LB_GETTEXT, LB_GETSTRINGS, LB_SETCARETINDEX,
+       LB_GETCARETINDEX},
+      {"combo-box", IDC_EXPRESSION, CB_ADDSTRING, CB_ADDSTRINGS, CB_GETLBTEXT, CB_GETSTRINGS, CB_SETCURSEL,
+       CB_GETCURSEL},
+  };
+  const ListEntry added[] = {{"2+3 = 5", 6}, {std::string_view("a;b", 1), 0}, {"", 0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    WindowSystem::the().Reset();
+    platform::ItemList::SetCapacityOfNewLists(6);
+    RecordingDialog calculator;
+    calculator.Create();
+    platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
+    HWND control = calculator.Item(row.control);
+    AddItems(control, row.add, {"x", "y"});
+    SendMessage(control, row.select, 1);
+    PaintEverything(calculator.Handle());
+    m_events.clear();
+    EXPECT_EQ(SendMessage(control, row.addMany, 0, 0), 2);
+    EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+
+    EXPECT_EQ(SendMessage(control, row.addMany, 3, reinterpret_cast<LPARAM>(added)), 2);
+    EXPECT_EQ(m_events, (std::vector<ChangeEvent>{{Change::ItemsAdded, control, 2, 4}}));
+    EXPECT_TRUE(WindowSystem::the().IsInvalid(control));
+    std::vector<std::string> texts;
+    char text[16];
+    for (int index = 0; SendMessage(control, row.getText, index, reinterpret_cast<LPARAM>(text)) >= 0; ++index)
+      texts.push_back(text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"x", "y", "2+3 = 5", "a", ""}));
+    if (row.control == IDC_RESULTS) {
+      EXPECT_EQ(SendMessage(control, LB_GETITEMDATA, 2), 6);
+      EXPECT_EQ(SendMessage(control, LB_GETITEMDATA, 3), 0);
+    }
+    EXPECT_EQ(SendMessage(control, row.getSelection), 1);
+
+    m_events.clear();
+    ListEntry read[8];
+    auto readFrom = [&](int first, int room) {
+      ListEntries entries{first, room, read};
+      return SendMessage(control, row.getMany, 0, reinterpret_cast<LPARAM>(&entries));
+    };
+    ASSERT_EQ(readFrom(1, 8), 4);
+    EXPECT_EQ(read[0].text, "y");
+    EXPECT_EQ(read[1].text, "2+3 = 5");
+    EXPECT_EQ(read[2].text, "a");
+    EXPECT_EQ(read[3].text, "");
+    if (row.control == IDC_RESULTS) {
+      EXPECT_EQ(read[1].data, 6u);
+    }
+    EXPECT_EQ(readFrom(0, 2), 2);
+    EXPECT_EQ(read[1].text, "y");
+    EXPECT_EQ(readFrom(5, 8), 0);
+    EXPECT_EQ(readFrom(6, 8), LB_ERR);
+    EXPECT_EQ(readFrom(-1, 8), LB_ERR);
+    EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+
+    EXPECT_EQ(SendMessage(control, row.addMany, 2, reinterpret_cast<LPARAM>(added)), LB_ERRSPACE);
+    EXPECT_EQ(SendMessage(control, row.addMany, 1, 0), LB_ERR);
+    EXPECT_EQ(SendMessage(control, row.getText, 5, reinterpret_cast<LPARAM>(text)), LB_ERR) << "none of them taken";
+    EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+  }
 }
 
 // Windows come, go and take turns being active

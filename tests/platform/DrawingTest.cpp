@@ -68,14 +68,21 @@ TEST_F(DrawingTest, TextIsMeasuredInTheSelectedFont) {
 
   const char* line = "2+3 = 50";
   DWORD plain = GetTextExtent(context, line, 8);
+  platform::TextExtents inThePlainFont(context);
   HFONT previous = SelectObject(context, bold);
   ASSERT_NE(previous, nullptr);
   DWORD measured = GetTextExtent(context, line, 8);
+  platform::TextExtents inTheBoldFont(context);
   EXPECT_EQ(SelectObject(context, previous), bold);
   // The dialog's own font: 8 points at 96 dots an inch.
   EXPECT_EQ(plain, MAKELONG(8, 11));
   EXPECT_EQ(measured, MAKELONG(16, 11));
   EXPECT_EQ(GetTextExtent(context, line, 3), MAKELONG(3, 11));
+  // Many texts measured with one look at the context: in the font selected when the measure was made.
+  EXPECT_EQ(inThePlainFont.Of(line), plain);
+  EXPECT_EQ(inTheBoldFont.Of(line), measured);
+  EXPECT_EQ(inTheBoldFont.Width("2+3"), 6);
+  EXPECT_EQ(platform::TextExtents(nullptr).Of(line), 0u);
 
   POINT extent{16, 11};
   EXPECT_TRUE(LPtoDP(context, &extent, 1));

@@ -70,5 +70,40 @@ TEST(ItemListSelectionTest, TheSelectionFollowsTheFlagsThroughEveryChange) {
   }
 }
 
+// The texts lie packed together and are packed afresh as deleted ones pile up: every item keeps
+// its own text, with a NUL after it, through inserts and deletions anywhere and texts of every
+// length, a text longer than the blocks they are packed in too.
+TEST(ItemListTextsTest, EveryItemKeepsItsTextThroughEveryChange) {
+  std::mt19937 random(11);
+  platform::ItemList items;
+  std::vector<std::string> model;
+  for (int step = 0; step < 6000; ++step) {
+    SCOPED_TRACE(step);
+    int count = items.Count();
+    if (step % 2500 == 2499) {
+      items.Clear();
+      model.clear();
+    } else if (step % 700 == 0) {
+      ASSERT_EQ(items.Append(std::string(100000, 'w')), count);
+      model.push_back(std::string(100000, 'w'));
+    } else if (count > 0 && (random() % 3 == 0 || count > 400)) {
+      int at = static_cast<int>(random() % static_cast<unsigned>(count));
+      items.Erase(at);
+      model.erase(model.begin() + at);
+    } else {
+      int at = static_cast<int>(random() % static_cast<unsigned>(count + 1));
+      std::string text(random() % 400, static_cast<char>('a' + step % 26));
+      ASSERT_EQ(items.Insert(at, text), at);
+      model.insert(model.begin() + at, text);
+    }
+    ASSERT_EQ(items.Count(), static_cast<int>(model.size()));
+    for (int index = 0; index < items.Count(); ++index) {
+      std::string_view text = items[index].text;
+      ASSERT_EQ(text, model[static_cast<std::size_t>(index)]) << "item " << index;
+      ASSERT_EQ(text.data()[text.size()], '\0');
+    }
+  }
+}
+
 }  // namespace
 }  // namespace test

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <thread>
 #include <vector>
 
 #include "platform/input/WorkInput.h"
@@ -92,6 +93,39 @@ TEST_F(LongWorkTest, TheHookWaitsForItsInterval) {
   for (int line = 0; line < kLines; ++line)
     SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
   EXPECT_EQ(calls, 0);
+}
+
+TEST_F(LongWorkTest, WorkThatMustNotBeSeenShowsNothingAndTheIntervalStartsAfterIt) {
+  int calls = 0;
+  RecordingDialog dialog;
+  dialog.Create();
+  auto addLines = [&] {
+    for (int line = 0; line < kLines; ++line)
+      SendMessage(dialog.Item(IDC_RESULTS), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("1+1 = 2"));
+    KeepWorking();
+  };
+  WindowSystem::the().SetWorkingHook([&] { ++calls; }, 0ms);
+  {
+    WindowSystem::UnshownWork outer;
+    {
+      WindowSystem::UnshownWork inner;
+      addLines();
+    }
+    addLines();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(WindowSystem::the().IsInvalid(dialog.Item(IDC_RESULTS))) << "not painted for the hook";
+  }
+  addLines();
+  EXPECT_GT(calls, 0);
+
+  calls = 0;
+  WindowSystem::the().SetWorkingHook([&] { ++calls; }, 100ms);
+  {
+    WindowSystem::UnshownWork unshown;
+    std::this_thread::sleep_for(120ms);
+  }
+  addLines();
+  EXPECT_EQ(calls, 0) << "the interval counts from the end of the unshown work";
 }
 
 // What the user does during long work: Escape stops it and is used up, a close request stops it

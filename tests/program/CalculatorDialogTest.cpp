@@ -210,14 +210,16 @@ TEST_F(CalculatorDialogTest, HoldingCtrlShowsTheDigitsAndReleasingCtrlOrAltHides
 }
 
 // The system menu and the About box
-TEST_F(CalculatorDialogTest, TheSystemMenuEndsWithASeparatorAndTheAboutItem) {
+TEST_F(CalculatorDialogTest, TheSystemMenuEndsWithASeparatorTheAboutItemAndKeepResults) {
   std::vector<platform::MenuItem> items;
   script.Then([&] { items = platform::FindMenu(GetSystemMenu(Dialog(), FALSE))->items; }).Click(IDCANCEL);
   Run();
-  ASSERT_GE(items.size(), 2u);
-  EXPECT_TRUE(items[items.size() - 2].IsSeparator());
-  EXPECT_EQ(items.back().text, "&About Reckoner...");
-  EXPECT_EQ(items.back().id, IDM_ABOUTBOX);
+  ASSERT_GE(items.size(), 3u);
+  EXPECT_TRUE(items[items.size() - 3].IsSeparator());
+  EXPECT_EQ(items[items.size() - 2].text, "&About Reckoner...");
+  EXPECT_EQ(items[items.size() - 2].id, IDM_ABOUTBOX);
+  EXPECT_EQ(items.back().text, "&Keep Results");
+  EXPECT_EQ(items.back().id, IDM_KEEP_RESULTS);
 }
 
 TEST_F(CalculatorDialogTest, ZAZInTheAboutBoxRevealsThePictureUntilTheBoxCloses) {

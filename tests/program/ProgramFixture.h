@@ -29,12 +29,14 @@ using platform::ScriptedInput;
 
 // The program as it runs for a user, from theApp through the framework's start-up to its end, on
 // a headless screen. The executable lies in a temporary directory, and the settings live in a
-// temporary XDG_CONFIG_HOME, so each test has its own settings file.
+// temporary XDG_CONFIG_HOME, so each test has its own settings file, and the kept results in a
+// temporary XDG_STATE_HOME.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_FALSE(m_root.Path().empty());
     m_environment.Set("XDG_CONFIG_HOME", (m_root.Path() / "config").c_str());
+    m_environment.Set("XDG_STATE_HOME", (m_root.Path() / "state").c_str());
     std::filesystem::create_directories(SettingsDirectory());
     std::filesystem::create_directories(m_root.Path() / "bin");
     ResetClipboard();
@@ -60,6 +62,7 @@ class ProgramTest : public ::testing::Test {
   std::filesystem::path SettingsDirectory() const { return m_root.Path() / "config" / "reckoner"; }
   std::filesystem::path SettingsFile() const { return SettingsDirectory() / "RECKONER.INI"; }
   void WriteSettings(const std::string& text) const { Write(SettingsFile(), text); }
+  std::filesystem::path KeptResultsFile() const { return m_root.Path() / "state" / "reckoner" / "results"; }
   std::string ReadSettings() const { return Read(SettingsFile()); }
   std::string WriteFile(const std::string& name, const std::string& bytes) const {
     Write(m_root.Path() / name, bytes);

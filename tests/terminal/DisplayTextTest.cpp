@@ -46,6 +46,11 @@ TEST_F(DisplayTextTest, ReplacesWhatCannotBeShown) {
       {"wide", "\xe6\x97\xa5", Charset::Utf8, "\xe6\x97\xa5", 2},
       {"right-to-left-override", "a\xe2\x80\xae" "b", Charset::Utf8, "a\ufffdb", 3},
       {"ascii-terminal", "\xc3\xa9\x1b" "a", Charset::Ascii, "??a", 3},
+      // Plain text is measured eight bytes at a time; what is not plain counts wherever it stands.
+      {"wide-after-eight", "12345678\xe6\x97\xa5" "9", Charset::Utf8, "12345678\xe6\x97\xa5" "9", 11},
+      {"wide-across-eight", "12345\xe6\x97\xa5" "6789", Charset::Utf8, "12345\xe6\x97\xa5" "6789", 11},
+      {"combining-mark-at-the-end", "1234567890123456e\xcc\x81", Charset::Utf8, "1234567890123456e\xcc\x81", 17},
+      {"invisible-in-the-second-eight", "123456789\xe2\x80\x8b" "1234", Charset::Utf8, "123456789\ufffd1234", 14},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.id);

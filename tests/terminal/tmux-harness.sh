@@ -1,6 +1,7 @@
 # Sourced by the scripts that run the reckoner program in a real terminal: tmux with a fixed
 # size, keys sent as a terminal sends them, the screen read back and polled until it shows what is
-# expected, a settings directory of its own. The sourcing script sets `reckoner` first.
+# expected, a settings directory and a state directory of its own. The sourcing script sets
+# `reckoner` first.
 set -euo pipefail
 export LC_ALL=C.UTF-8
 # Each run has a tmux server of its own: a new one could not take the socket of one still ending.
@@ -10,6 +11,8 @@ session=window
 work=$(mktemp -d)
 export XDG_CONFIG_HOME="$work/config"
 settings="$XDG_CONFIG_HOME/reckoner/RECKONER.INI"
+export XDG_STATE_HOME="$work/state"
+kept="$XDG_STATE_HOME/reckoner/results"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 # A program the ending server leaves behind may still be saving its settings.
 clean_up() {

@@ -90,6 +90,8 @@ QAccessible::State AccessibleMenuItem::state() const {
     return state;
   }
   state.disabled = item->grayed;
+  state.checkable = item->checked;
+  state.checked = item->checked;
   state.focusable = !item->separator;
   state.focused = item->highlighted;
   state.selected = item->highlighted;

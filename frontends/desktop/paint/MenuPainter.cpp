@@ -43,6 +43,13 @@ void PaintMenu(const PaintContext& context, const view::MenuView& menu) {
     if (item.separator) continue;
     QRect text = ToQRect(item.rect).adjusted(margin, 0, 0, 0);
     QPalette::ColorRole role = option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::WindowText;
+    // The mark of a choice that is on stands in the margin before the text.
+    if (item.checked) {
+      QStyleOption mark(option);
+      mark.rect = QRect(ToQRect(item.rect).left(), ToQRect(item.rect).top(), margin, ToQRect(item.rect).height());
+      mark.state |= QStyle::State_On;
+      context.style().drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &mark, &context.painter, &context.widget);
+    }
     context.style().drawItemText(&context.painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                  option.palette, !item.grayed, MnemonicText(item.label), role);
   }

@@ -14,7 +14,8 @@ void PaintDroppedList(PaintContext& context, const platform::view::ComboBoxView&
 }
 
 // A framed column of items: the highlighted one in the selection's colours, a grayed one greyed,
-// separators as lines that meet the frame.
+// a checked one with its mark in the column before the text, separators as lines that meet the
+// frame.
 void PaintMenu(PaintContext& context, const platform::view::MenuView& menu) {
   CellGrid& grid = context.grid;
   RECT clip = grid.Bounds();
@@ -31,6 +32,7 @@ void PaintMenu(PaintContext& context, const platform::view::MenuView& menu) {
     RECT rect = Intersect(item.rect, inside);
     grid.Fill(rect, tone, clip);
     int row = item.rect.top + (RectHeight(item.rect) - 1) / 2;
+    if (item.checked) grid.Put({rect.left, row}, GlyphsFor(grid.GetCharset()).checkMark, tone, rect);
     grid.Text({rect.left + 1, row}, item.label.text, tone, rect, item.label.mnemonic);
   }
 }

@@ -27,6 +27,7 @@ struct Glyphs {
   const char* thumb;
   const char* systemMenu;
   const char* upperHalf;  // the upper half of a cell: a picture's two pixels
+  const char* checkMark;  // a menu's choice that is on
 };
 
 const Glyphs& GlyphsFor(Charset charset);

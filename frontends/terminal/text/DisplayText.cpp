@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
@@ -29,8 +30,20 @@ std::string ControlPicture(unsigned char byte) {
           static_cast<char>(0x80 | (picture & 0x3F))};
 }
 
+bool IsPlainByte(char byte) { return byte >= 0x20 && byte < 0x7F; }
+
+// Eight bytes at a time, since every line of a long list is measured: in each byte of a word the
+// top bit comes from a byte of 0x80 or above, below 0x20 or 0x7F, and from no other.
 bool IsPlainAscii(std::string_view text) {
-  return std::all_of(text.begin(), text.end(), [](char byte) { return byte >= 0x20 && byte < 0x7F; });
+  constexpr std::uint64_t kEachByte = 0x0101010101010101;
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    std::uint64_t low = word & (kEachByte * 0x7F);
+    if ((word | ~(low + kEachByte * 0x60) | (low + kEachByte)) & (kEachByte * 0x80)) return false;
+  }
+  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsPlainByte);
 }
 
 }  // namespace
