@@ -78,6 +78,7 @@ class ItemList {
   // The length and the flag share a word, written whole: an item is made and copied in registers.
   struct Entry {
     static constexpr std::uint32_t kSelected = std::uint32_t{1} << 31;
+    Entry(TextStore::Place where, std::uint32_t length, DWORD value) : place(where), lengthAndFlag(length), data(value) {}
     std::size_t Length() const { return lengthAndFlag & ~kSelected; }
     bool IsSelected() const { return (lengthAndFlag & kSelected) != 0; }
     void Select(bool selected) { lengthAndFlag = selected ? lengthAndFlag | kSelected : lengthAndFlag & ~kSelected; }
