@@ -21,41 +21,6 @@ namespace {
 constexpr const char* kSettings = "Settings";
 constexpr const char* kKeepResults = "KeepResults";
 
-// Items gathered for one message that appends them all, so that a list of a hundred thousand lines
-// costs a few dozen messages: the texts lie in a buffer of a fixed size, handed on whenever the
-// next would not fit, and at the end.
-class ItemBatch {
- public:
-  using Handing = std::function<int(const ListEntry* items, int count)>;
-  explicit ItemBatch(Handing handing) : m_handing(std::move(handing)) { m_texts.reserve(kTextBytes); }
-
-  // False when a batch handed on was refused.
-  bool Add(std::string_view text, DWORD data) {
-    if (m_texts.size() + text.size() > m_texts.capacity()) {
-      if (!HandOn()) return false;
-      m_texts.reserve(text.size());
-    }
-    std::size_t start = m_texts.size();
-    m_texts.append(text);
-    m_items.push_back({std::string_view(m_texts.data() + start, text.size()), data});
-    return true;
-  }
-
-  bool HandOn() {
-    bool taken = m_items.empty() || m_handing(m_items.data(), static_cast<int>(m_items.size())) >= 0;
-    m_items.clear();
-    m_texts.clear();
-    return taken;
-  }
-
- private:
-  static constexpr std::size_t kTextBytes = std::size_t{32} << 10;
-  Handing m_handing;
-  // Never grows while it holds texts, so that the items' views stay good.
-  std::string m_texts;
-  std::vector<ListEntry> m_items;
-};
-
 // Items read a few thousand at a time, with one message for each few thousand, in their order.
 class ItemChunks {
  public:
@@ -112,18 +77,20 @@ void CReckonerDlg::RestoreKeptResults() {
   KeptReading reading;
   {
     ResultsLineWidths widths(*this);
-    ItemBatch lines([this](const ListEntry* items, int count) { return m_lbResults.AddStrings(items, count); });
-    // The history was written newest first, and stays so.
-    ItemBatch history([this](const ListEntry* items, int count) { return m_cbExpression.AddStrings(items, count); });
+    // Filled here and handed to the controls whole, with a message each.
+    platform::ItemList lines;
+    platform::ItemList history;
     KeptResultsSink sink;
     sink.mostLines = sink.mostExpressions = platform::ItemList::CapacityOfNewLists();
     sink.line = [&](const KeptLine& line) {
       widest = std::max(widest, widths.Width(line.text));
-      return lines.Add(line.text, line.resultPosition);
+      return lines.Append(line.text, line.resultPosition).has_value();
     };
-    sink.expression = [&](std::string_view expression) { return history.Add(expression, 0); };
+    // The history was written newest first, and stays so.
+    sink.expression = [&](std::string_view expression) { return history.Append(expression).has_value(); };
     reading = ReadKeptResults(path, sink);
-    if (reading == KeptReading::Read && !(lines.HandOn() && history.HandOn())) reading = KeptReading::Refused;
+    if (reading == KeptReading::Read && (m_lbResults.AddItems(lines) < 0 || m_cbExpression.AddItems(history) < 0))
+      reading = KeptReading::Refused;
   }
   // A missing file is the first start after Keep Results was turned on: there is nothing to tell.
   if (reading == KeptReading::Missing) return;

@@ -159,10 +159,10 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
       return inserted;
     }
-    case CB_ADDSTRINGS: {
+    case CB_ADDITEMS: {
       // Appended after the selection, which stays where it is.
-      LRESULT first = AppendItems(m_items, wParam, lParam);
-      if (first < 0 || wParam == 0) return first;
+      LRESULT first = AppendItems(m_items, lParam);
+      if (first < 0 || first == m_items.Count()) return first;
       ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
       return first;
     }

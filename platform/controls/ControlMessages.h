@@ -42,18 +42,19 @@ inline constexpr LRESULT CB_OKAY = 0;
 inline constexpr LRESULT CB_ERR = -1;
 inline constexpr LRESULT CB_ERRSPACE = -2;
 
-// Ours, for both kinds of list: many items at once, each a ListEntry.
+// Ours, for both kinds of list: many items at once.
+// Appended: the items of a list filled beforehand (lParam: platform::ItemList*), as that many
+// ADDSTRING (and for a list box SETITEMDATA) would append them, with one change shown for them
+// all; the list handed over is left empty. The index of the first; CB_ERRSPACE or LB_ERRSPACE,
+// with nothing appended and the list handed over as it was, when they do not all fit.
+inline constexpr UINT CB_ADDITEMS = WM_USER + 0x40;
+// Read: the items from `first` on, at most `room` of them, as views into the list that last until
+// it next changes. lParam: ListEntries*. How many were read, fewer at the end of the list;
+// CB_ERR or LB_ERR for a first index beyond its end.
 struct ListEntry {
   std::string_view text;
   DWORD data = 0;  // the list box's item data
 };
-// Appended as that many ADDSTRING (and for a list box SETITEMDATA) would append them, with one
-// change shown for them all. wParam: the count, lParam: const ListEntry*. The index of the first;
-// CB_ERRSPACE or LB_ERRSPACE, with nothing appended, when they do not all fit.
-inline constexpr UINT CB_ADDSTRINGS = WM_USER + 0x40;
-// Read: the items from `first` on, at most `room` of them, as views into the list that last until
-// it next changes. lParam: ListEntries*. How many were read, fewer at the end of the list;
-// CB_ERR or LB_ERR for a first index beyond its end.
 struct ListEntries {
   int first = 0;
   int room = 0;
@@ -95,7 +96,7 @@ inline constexpr UINT LB_SELITEMRANGE = WM_USER + 0x1C;  // wParam: TRUE selects
 inline constexpr UINT LB_SETCARETINDEX = WM_USER + 0x1E;
 inline constexpr UINT LB_GETCARETINDEX = WM_USER + 0x1F;
 inline constexpr UINT LB_GETVISIBLECOUNT = WM_USER + 0x30;  // whole lines shown at once, with the scroll bars shown now
-inline constexpr UINT LB_ADDSTRINGS = WM_USER + 0x40;       // as CB_ADDSTRINGS
+inline constexpr UINT LB_ADDITEMS = WM_USER + 0x40;         // as CB_ADDITEMS
 inline constexpr UINT LB_GETSTRINGS = WM_USER + 0x41;       // as CB_GETSTRINGS
 inline constexpr LRESULT LB_OKAY = 0;
 inline constexpr LRESULT LB_ERR = -1;

@@ -21,6 +21,27 @@ void ItemList::Place(int index, std::string_view text, DWORD data) {
   m_selection.OpenAt(index);
 }
 
+bool ItemList::TakeAll(ItemList& other) {
+  if (!HasRoomFor(other.m_entries.size())) return false;
+  if (m_entries.empty()) {
+    std::swap(m_entries, other.m_entries);
+    std::swap(m_texts, other.m_texts);
+    std::swap(m_selection, other.m_selection);
+    std::swap(m_selectedCount, other.m_selectedCount);
+    SelectAll(false);
+  } else {
+    int count = Count();
+    for (int index = 0; index < other.Count(); ++index) {
+      ListItem item = other[index];
+      if (Append(item.text, item.data)) continue;
+      while (Count() > count) Erase(Count() - 1);
+      return false;
+    }
+  }
+  other.Clear();
+  return true;
+}
+
 void ItemList::Erase(int index) {
   if (!IsValid(index)) return;
   auto entry = m_entries.begin() + index;

@@ -59,6 +59,9 @@ class ItemList {
   std::optional<int> Append(std::string_view text, DWORD data = 0) { return Insert(Count(), text, data); }
   // Room for `count` more items, their texts aside.
   bool HasRoomFor(std::size_t count) const { return count <= m_capacity - std::min(m_capacity, m_entries.size()); }
+  // All of `other`'s items moved after this list's, unselected, leaving `other` empty; false, and
+  // both as they were, when they do not all fit. Taken whole by an empty list, without a copy.
+  bool TakeAll(ItemList& other);
   void Erase(int index);
   void Clear();
 
@@ -75,6 +78,7 @@ class ItemList {
   // The length and the flag share a word, written whole: an item is made and copied in registers.
   struct Entry {
     static constexpr std::uint32_t kSelected = std::uint32_t{1} << 31;
+    Entry(TextStore::Place where, std::uint32_t length, DWORD value) : place(where), lengthAndFlag(length), data(value) {}
     std::size_t Length() const { return lengthAndFlag & ~kSelected; }
     bool IsSelected() const { return (lengthAndFlag & kSelected) != 0; }
     void Select(bool selected) { lengthAndFlag = selected ? lengthAndFlag | kSelected : lengthAndFlag & ~kSelected; }

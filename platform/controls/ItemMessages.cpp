@@ -14,20 +14,11 @@ LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text) {
   return inserted ? *inserted : kItemNoRoom;
 }
 
-LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added) {
-  if (count > 0 && added == 0) return kItemError;
-  if (!items.HasRoomFor(count)) return kItemNoRoom;
+LRESULT AppendItems(ItemList& items, LPARAM added) {
+  auto* list = reinterpret_cast<ItemList*>(added);
+  if (!list || list == &items) return kItemError;
   int first = items.Count();
-  const auto* item = reinterpret_cast<const ListEntry*>(added);
-  if (std::any_of(item, item + count, [](const ListEntry& one) { return one.text.size() > ItemList::kLongestText; }))
-    return kItemNoRoom;
-  for (WPARAM i = 0; i < count; ++i, ++item) {
-    if (items.Append(item->text, item->data)) continue;
-    // The texts outgrew the room for texts: none of them stays.
-    while (items.Count() > first) items.Erase(items.Count() - 1);
-    return kItemNoRoom;
-  }
-  return first;
+  return items.TakeAll(*list) ? first : kItemNoRoom;
 }
 
 LRESULT ReadItems(const ItemList& items, LPARAM read) {

@@ -13,9 +13,9 @@ inline constexpr LRESULT kItemNoRoom = -2;
 // ADDSTRING (`append`) or INSERTSTRING at `index`, -1 for the end: the new item's index, or an
 // error for an index beyond the end or a full list. `text` is a const char*, null for "".
 LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text);
-// ADDSTRINGS: `count` ListEntry at `added` appended, or none of them when they do not all fit: the
-// index of the first, or an error.
-LRESULT AppendItems(ItemList& items, WPARAM count, LPARAM added);
+// ADDITEMS: the items of the ItemList at `added` appended, or none of them when they do not all
+// fit: the index of the first, or an error.
+LRESULT AppendItems(ItemList& items, LPARAM added);
 // GETSTRINGS into the ListEntries at `read`.
 LRESULT ReadItems(const ItemList& items, LPARAM read);
 // GETTEXT into a buffer of GETTEXTLEN + 1 bytes: the length copied.

@@ -80,7 +80,7 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
   int index = static_cast<int>(static_cast<std::intptr_t>(wParam));
   bool extended = m_mode == SelectionMode::Extended;
   // The lines a drag would restore are numbered as they were; a changed list ends the drag.
-  if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_ADDSTRINGS ||
+  if (message == LB_ADDSTRING || message == LB_INSERTSTRING || message == LB_ADDITEMS ||
       message == LB_DELETESTRING || message == LB_RESETCONTENT)
     StopDrag(window);
   switch (message) {
@@ -95,10 +95,10 @@ LRESULT ListBoxControl::HandleListMessage(Window& window, UINT message, WPARAM w
       ShowChange(window, Change::ItemsAdded, static_cast<int>(inserted), static_cast<int>(inserted));
       return inserted;
     }
-    case LB_ADDSTRINGS: {
+    case LB_ADDITEMS: {
       // Appended after the caret and the anchor, which stay where they are.
-      LRESULT first = AppendItems(m_items, wParam, lParam);
-      if (first < 0 || wParam == 0) return first;
+      LRESULT first = AppendItems(m_items, lParam);
+      if (first < 0 || first == m_items.Count()) return first;
       Changed(window);
       ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
       return first;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/ItemList.h"
 #include "platform/framework/CWnd.h"
 
 // A list box control: its messages as members.
@@ -13,9 +14,10 @@ class CListBox : public CWnd {
   int InsertString(int index, LPCSTR text) {
     return static_cast<int>(SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
   }
-  // Ours: all of `items` appended at once; the index of the first, or LB_ERRSPACE and none appended.
-  int AddStrings(const ListEntry* items, int count) {
-    return static_cast<int>(SendMessage(LB_ADDSTRINGS, static_cast<WPARAM>(count), reinterpret_cast<LPARAM>(items)));
+  // Ours: the items of a list filled beforehand appended at once, leaving it empty; the index of
+  // the first, or LB_ERRSPACE and none appended.
+  int AddItems(platform::ItemList& items) {
+    return static_cast<int>(SendMessage(LB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&items)));
   }
   // Ours: items from `first` on into `entries`, as views that last until the list changes; how many.
   int GetStrings(int first, ListEntry* entries, int room) const {

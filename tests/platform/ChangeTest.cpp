@@ -175,21 +175,19 @@ TEST_F(ChangeTest, NothingIsAnnouncedWhenNothingChanges) {
   EXPECT_EQ(WindowSystem::the().ChangeCount(), count);
 }
 
-// Many items appended at once, to a list box and to a combo box's list, are one change, and the
-// items before them keep their selection; a list without room for them all takes none. Many are
-// read at once as they are, and reading changes nothing
-TEST_F(ChangeTest, ItemsAppendedAtOnceAreOneChangeAllOrNothingAndReadBackAtOnce) {
+// A list filled beforehand is appended at once, to a list box and to a combo box's list, as one
+// change: taken whole by an empty one, copied after the items of another, whose selection stays;
+// a list without room for all of it takes none. Many items are read at once as they are, and
+// reading changes nothing
+TEST_F(ChangeTest, AListHandedOverIsOneChangeAllOrNothingAndIsReadBackAtOnce) {
   struct Row {
     const char* id;
     int control;
-    UINT add, addMany, getText, getMany, select, getSelection;
+    UINT addMany, getText, getMany, select, getSelection;
   } rows[] = {
-      {"list-box", IDC_RESULTS, LB_ADDSTRING, LB_ADDSTRINGS, LB_GETTEXT, LB_GETSTRINGS, LB_SETCARETINDEX,
-       LB_GETCARETINDEX},
-      {"combo-box", IDC_EXPRESSION, CB_ADDSTRING, CB_ADDSTRINGS, CB_GETLBTEXT, CB_GETSTRINGS, CB_SETCURSEL,
-       CB_GETCURSEL},
+      {"list-box", IDC_RESULTS, LB_ADDITEMS, LB_GETTEXT, LB_GETSTRINGS, LB_SETCARETINDEX, LB_GETCARETINDEX},
+      {"combo-box", IDC_EXPRESSION, CB_ADDITEMS, CB_GETLBTEXT, CB_GETSTRINGS, CB_SETCURSEL, CB_GETCURSEL},
   };
-  const ListEntry added[] = {{"2+3 = 5", 6}, {std::string_view("a;b", 1), 0}, {"", 0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     WindowSystem::the().Reset();
@@ -198,14 +196,35 @@ TEST_F(ChangeTest, ItemsAppendedAtOnceAreOneChangeAllOrNothingAndReadBackAtOnce)
     calculator.Create();
     platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
     HWND control = calculator.Item(row.control);
-    AddItems(control, row.add, {"x", "y"});
+    auto handOver = [&](platform::ItemList& list) {
+      return SendMessage(control, row.addMany, 0, reinterpret_cast<LPARAM>(&list));
+    };
+    PaintEverything(calculator.Handle());
+    m_events.clear();
+    platform::ItemList none;
+    EXPECT_EQ(handOver(none), 0);
+    EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+
+    platform::ItemList first;
+    first.Append("x");
+    first.Append("y");
+    first.SetSelected(1, true);
+    EXPECT_EQ(handOver(first), 0);
+    EXPECT_EQ(first.Count(), 0);
+    EXPECT_EQ(m_events, (std::vector<ChangeEvent>{{Change::ItemsAdded, control, 0, 1}}));
+    if (row.control == IDC_RESULTS) {
+      EXPECT_EQ(SendMessage(control, LB_GETSELCOUNT), 0) << "handed over unselected";
+    }
     SendMessage(control, row.select, 1);
     PaintEverything(calculator.Handle());
     m_events.clear();
-    EXPECT_EQ(SendMessage(control, row.addMany, 0, 0), 2);
-    EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
 
-    EXPECT_EQ(SendMessage(control, row.addMany, 3, reinterpret_cast<LPARAM>(added)), 2);
+    platform::ItemList added;
+    added.Append("2+3 = 5", 6);
+    added.Append("a");
+    added.Append("");
+    EXPECT_EQ(handOver(added), 2);
+    EXPECT_EQ(added.Count(), 0);
     EXPECT_EQ(m_events, (std::vector<ChangeEvent>{{Change::ItemsAdded, control, 2, 4}}));
     EXPECT_TRUE(WindowSystem::the().IsInvalid(control));
     std::vector<std::string> texts;
@@ -221,8 +240,8 @@ TEST_F(ChangeTest, ItemsAppendedAtOnceAreOneChangeAllOrNothingAndReadBackAtOnce)
 
     m_events.clear();
     ListEntry read[8];
-    auto readFrom = [&](int first, int room) {
-      ListEntries entries{first, room, read};
+    auto readFrom = [&](int from, int room) {
+      ListEntries entries{from, room, read};
       return SendMessage(control, row.getMany, 0, reinterpret_cast<LPARAM>(&entries));
     };
     ASSERT_EQ(readFrom(1, 8), 4);
@@ -240,8 +259,12 @@ TEST_F(ChangeTest, ItemsAppendedAtOnceAreOneChangeAllOrNothingAndReadBackAtOnce)
     EXPECT_EQ(readFrom(-1, 8), LB_ERR);
     EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
 
-    EXPECT_EQ(SendMessage(control, row.addMany, 2, reinterpret_cast<LPARAM>(added)), LB_ERRSPACE);
-    EXPECT_EQ(SendMessage(control, row.addMany, 1, 0), LB_ERR);
+    platform::ItemList tooMany;
+    tooMany.Append("b");
+    tooMany.Append("c");
+    EXPECT_EQ(handOver(tooMany), LB_ERRSPACE);
+    EXPECT_EQ(tooMany.Count(), 2) << "the list handed over stays as it was";
+    EXPECT_EQ(SendMessage(control, row.addMany, 0, 0), LB_ERR);
     EXPECT_EQ(SendMessage(control, row.getText, 5, reinterpret_cast<LPARAM>(text)), LB_ERR) << "none of them taken";
     EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
   }
