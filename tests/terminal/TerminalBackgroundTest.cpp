@@ -12,7 +12,7 @@ using terminal::Palette;
 
 TEST(TerminalBackgroundTest, ColorSpecs) {
   struct Case {
-    std::string_view spec;
+    std::string_view reply;
     std::optional<std::uint32_t> rgb;
   } cases[] = {
       {"rgb:1e1e/1e1e/1e1e", 0x1E1E1E},
@@ -34,8 +34,8 @@ TEST(TerminalBackgroundTest, ColorSpecs) {
       {"", std::nullopt},
   };
   for (const Case& entry : cases) {
-    SCOPED_TRACE(entry.spec);
-    EXPECT_EQ(terminal::ParseColorSpec(entry.spec), entry.rgb);
+    SCOPED_TRACE(entry.reply);
+    EXPECT_EQ(terminal::ParseColorReply(entry.reply), entry.rgb);
   }
 }
 

@@ -255,7 +255,7 @@ InputDecoder::Parsed InputDecoder::ParseOSC(std::string_view bytes) {
   if (body.ends_with("\x1B\\")) body.remove_suffix(2);
   constexpr std::string_view kBackground = "11;";
   if (body.starts_with(kBackground)) {
-    if (std::optional<std::uint32_t> rgb = ParseColorSpec(body.substr(kBackground.size())))
+    if (std::optional<std::uint32_t> rgb = ParseColorReply(body.substr(kBackground.size())))
       m_output.emplace_back(BackgroundColor{*rgb});
   }
   return parsed;

@@ -17,18 +17,18 @@ std::optional<int> ParseChannel(std::string_view digits) {
 
 }  // namespace
 
-std::optional<std::uint32_t> ParseColorSpec(std::string_view spec) {
+std::optional<std::uint32_t> ParseColorReply(std::string_view reply) {
   constexpr std::string_view kPrefix = "rgb:";
-  if (!spec.starts_with(kPrefix)) return std::nullopt;
-  spec.remove_prefix(kPrefix.size());
+  if (!reply.starts_with(kPrefix)) return std::nullopt;
+  reply.remove_prefix(kPrefix.size());
   std::uint32_t rgb = 0;
   for (int channel = 0; channel < 3; ++channel) {
-    std::size_t slash = spec.find('/');
+    std::size_t slash = reply.find('/');
     if ((channel < 2) != (slash != std::string_view::npos)) return std::nullopt;
-    std::optional<int> value = ParseChannel(spec.substr(0, slash));
+    std::optional<int> value = ParseChannel(reply.substr(0, slash));
     if (!value) return std::nullopt;
     rgb = (rgb << 8) | static_cast<std::uint32_t>(*value);
-    spec = channel < 2 ? spec.substr(slash + 1) : std::string_view{};
+    reply = channel < 2 ? reply.substr(slash + 1) : std::string_view{};
   }
   return rgb;
 }

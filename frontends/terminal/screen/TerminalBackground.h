@@ -10,7 +10,7 @@ namespace terminal {
 
 // The colour of a terminal's answer to the question for its background, "rgb:R/G/B" with one to
 // four hex digits a channel (the reply's text after "11;"), as 0xRRGGBB; nothing for another form.
-std::optional<std::uint32_t> ParseColorSpec(std::string_view spec);
+std::optional<std::uint32_t> ParseColorReply(std::string_view reply);
 
 // The palette that suits a background of this colour.
 Palette PaletteForBackground(std::uint32_t rgb);
