@@ -5,6 +5,7 @@
 #include "app/FilesAtStart.h"
 #include "app/ReckonerApp.h"
 #include "platform/core/WindowSystem.h"
+#include "resources/ResourceIds.h"
 
 int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   // The framework starts the one application object there is; no other may have taken its place.
@@ -27,3 +28,5 @@ int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   windows.SetInputSource(nullptr);
   return code;
 }
+
+HICON ReckonerIcon() { return LoadIcon(IDI_CALCULATOR); }

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/clipboard/Clipboard.h"
+#include "platform/gdi/Pictures.h"
 #include "platform/base/DeviceMetrics.h"
 #include "platform/input/InputSource.h"
 #include "platform/help/WinHelp.h"
-#include "resources/ResourceIds.h"
 
 // What a front end hands the program: where its input comes from, the device it draws on, and the
 // desktop services behind the clipboard and the help viewer. Everything but `input` may be left
@@ -27,8 +27,8 @@ struct FrontEndServices {
   std::vector<std::string> filesAtStart;
 };
 
-// The program's icon, which a desktop shows for its windows.
-inline constexpr UINT kReckonerIcon = IDI_CALCULATOR;
+// The program's icon, which a desktop shows for its windows and in its icon theme.
+HICON ReckonerIcon();
 
 // The whole program: the application object through the framework's start-up, the calculator
 // window and the end. Returns the exit code, 0 after a normal close.

@@ -115,7 +115,7 @@ int RunDesktop(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("reckoner"));
   QGuiApplication::setDesktopFileName(QStringLiteral(RECKONER_APPLICATION_ID));
   QApplication::setQuitOnLastWindowClosed(false);
-  QApplication::setWindowIcon(DesktopIcon(LoadIcon(kReckonerIcon)));
+  QApplication::setWindowIcon(DesktopIcon(ReckonerIcon()));
 
   DesktopInput input;
   ScreenWatch screen(input);

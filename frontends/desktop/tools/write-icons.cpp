@@ -9,9 +9,8 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "app/RunReckoner.h"
 #include "frontends/desktop/paint/Pictures.h"
-#include "resources/Images.h"
-#include "resources/ResourceIds.h"
 
 namespace {
 
@@ -44,7 +43,7 @@ int main(int argc, char** argv) {
     std::fputs("usage: write-icons DIRECTORY NAME\n", stderr);
     return 2;
   }
-  const resources::Icon* icon = resources::FindIcon(IDI_CALCULATOR);
+  HICON icon = ReckonerIcon();
   if (!icon || icon->images.empty()) return 1;
   QString name = QString::fromLocal8Bit(argv[2]);
   for (int size : kThemeSizes) {
