@@ -226,7 +226,7 @@ TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
     readHistory.emplace_back(expression);
     return true;
   };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(readLines, lines);
   EXPECT_EQ(readHistory, history);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
@@ -262,7 +262,7 @@ TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
     expressions.emplace_back(expression);
     return true;
   };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(lines, texts);
   EXPECT_EQ(expressions, texts);
 
@@ -273,7 +273,7 @@ TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
     for (const std::string& bytes : {"Reckoner results 1\nlines 1\n0 " + text + "\nhistory 0\n",
                                      "Reckoner results 1\nlines 0\nhistory 1\n" + text + "\n"}) {
       std::ofstream(path, std::ios::binary) << bytes;
-      EXPECT_EQ(ReadKeptResults(path, sink), KeptReading::Refused);
+      EXPECT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Refused);
     }
   }
 }
@@ -298,7 +298,7 @@ TEST(KeptResultsFileTest, AListOfThousandsComesBackWholeInItsOrder) {
     return true;
   };
   sink.expression = [](std::string_view) { return true; };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(read, lines);
 }
 
