@@ -177,19 +177,19 @@ void CReckonerDlg::SaveKeptResults() {
   ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_lbResults.GetStrings(first, entries, room); });
   ItemChunks history(
       [this](int first, ListEntry* entries, int room) { return m_cbExpression.GetStrings(first, entries, room); });
-  int shown = std::min(m_nKeptLinesShown, std::max(0, m_lbResults.GetCount()));
   KeptSession session;
   session.shown = m_keptShown;
+  session.shownLines = static_cast<std::size_t>(std::max(0, m_nKeptLinesShown));
+  session.ownExpressions = static_cast<std::size_t>(std::max(0, m_nExpressionsAdded));
   session.emptied = m_bKeptLinesEmptied;
   session.mostLines = session.mostExpressions = platform::ItemList::CapacityOfNewLists();
-  session.added.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount() - shown));
-  session.added.line = [&](std::size_t index) {
-    ListEntry line = lines.At(shown + static_cast<int>(index));
+  session.list.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
+  session.list.line = [&](std::size_t index) {
+    ListEntry line = lines.At(static_cast<int>(index));
     return KeptLine{line.text, LOWORD(line.data)};
   };
-  session.added.expressionCount =
-      static_cast<std::size_t>(std::min(m_nExpressionsAdded, std::max(0, m_cbExpression.GetCount())));
-  session.added.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
+  session.list.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
+  session.list.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
   session.stillKeeping = KeepingNow;
   KeptSaveResult saved = ::SaveKeptResults(path, session);
   if (saved.saving != KeptSaving::Failed) return;

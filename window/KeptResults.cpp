@@ -354,7 +354,8 @@ struct MergePlan {
   std::uint64_t first = 0;           // the number of the new file's first line
   std::uint64_t othersSkipped = 0;   // the file's first lines that are not kept
   std::uint64_t othersKept = 0;
-  std::size_t addedSkipped = 0;      // the session's oldest lines that give way
+  std::size_t addedFirst = 0;        // the session's first line that is kept
+  std::size_t ownExpressions = 0;    // the session's newest expressions that are kept
 };
 
 MergePlan PlanMerge(const KeptSession& session, bool existing, std::uint64_t file, std::uint64_t first,
@@ -362,21 +363,32 @@ MergePlan PlanMerge(const KeptSession& session, bool existing, std::uint64_t fil
   MergePlan plan;
   plan.file = existing ? file : NewFileNumber();
   std::uint64_t end = existing ? first + lines : 0;
+  std::size_t shown = std::min(session.shownLines, session.list.lineCount);
+  plan.addedFirst = shown;
+  plan.ownExpressions = std::min(session.ownExpressions, session.list.expressionCount);
   if (existing) {
     bool sameFile = session.shown.fromFile && session.shown.file == file;
     if (sameFile && session.emptied && session.shown.end > first)
       plan.othersSkipped = std::min<std::uint64_t>(session.shown.end - first, lines);
     plan.othersKept = lines - plan.othersSkipped;
+  } else {
+    // Nothing there holds what the window showed (it was set aside, or deleted by hand): the
+    // window keeps all of it.
+    plan.addedFirst = 0;
+    plan.ownExpressions = session.list.expressionCount;
   }
-  std::uint64_t total = plan.othersKept + session.added.lineCount;
+  plan.ownExpressions = std::min(plan.ownExpressions, session.mostExpressions);
+  std::uint64_t total = plan.othersKept + (session.list.lineCount - plan.addedFirst);
   if (total > session.mostLines) {
     std::uint64_t over = total - session.mostLines;
     std::uint64_t fromOthers = std::min(over, plan.othersKept);
     plan.othersSkipped += fromOthers;
     plan.othersKept -= fromOthers;
-    plan.addedSkipped = static_cast<std::size_t>(over - fromOthers);
+    plan.addedFirst += static_cast<std::size_t>(over - fromOthers);
   }
-  plan.first = plan.othersKept > 0 ? first + plan.othersSkipped : end + plan.addedSkipped;
+  // The window's own lines are numbered after the file's.
+  std::size_t ownFirst = existing ? shown : 0;
+  plan.first = plan.othersKept > 0 ? first + plan.othersSkipped : end + (plan.addedFirst - ownFirst);
   return plan;
 }
 
@@ -394,7 +406,7 @@ bool WriteMerged(std::FILE* out, KeptFileReader* existing, const MergePlan& plan
   if (!Put(out, kHeading) || !Put(out, "\n") || std::fprintf(out, "kept %llu %llu\n", static_cast<unsigned long long>(plan.file),
                                                              static_cast<unsigned long long>(plan.first)) <= 0)
     return false;
-  std::size_t added = session.added.lineCount - plan.addedSkipped;
+  std::size_t added = session.list.lineCount - plan.addedFirst;
   if (!writer.Count("lines", plan.othersKept + added)) return false;
   auto damaged = [&trouble] {
     trouble.existingDamaged = true;
@@ -408,8 +420,8 @@ bool WriteMerged(std::FILE* out, KeptFileReader* existing, const MergePlan& plan
     if (!existing->NextLine(line)) return damaged();
     if (!writer.Line(line)) return false;
   }
-  for (std::size_t i = plan.addedSkipped; i < session.added.lineCount; ++i) {
-    line = session.added.line(i);
+  for (std::size_t i = plan.addedFirst; i < session.list.lineCount; ++i) {
+    line = session.list.line(i);
     if (line.text.size() > kLongestKeptLine) {
       trouble.lineTooLong = true;
       return false;
@@ -418,11 +430,11 @@ bool WriteMerged(std::FILE* out, KeptFileReader* existing, const MergePlan& plan
   }
   std::uint64_t existingExpressions = 0;
   if (existing && !existing->History(existingExpressions)) return damaged();
-  std::size_t own = std::min(session.added.expressionCount, session.mostExpressions);
+  std::size_t own = plan.ownExpressions;
   std::uint64_t others = std::min<std::uint64_t>(existingExpressions, session.mostExpressions - own);
   if (!writer.Count("history", own + others)) return false;
   for (std::size_t i = 0; i < own; ++i) {
-    std::string_view expression = session.added.expression(i);
+    std::string_view expression = session.list.expression(i);
     if (expression.size() > kLongestKeptExpression) {
       trouble.lineTooLong = true;
       return false;
@@ -573,7 +585,7 @@ KeptSaveResult SaveKeptResults(const std::string& path, const KeptSession& sessi
 
 bool WriteKeptResults(const std::string& path, const KeptResultsSource& source) {
   KeptSession session;
-  session.added = source;
+  session.list = source;
   session.mostLines = source.lineCount;
   session.mostExpressions = source.expressionCount;
   FileReplacement replacement;

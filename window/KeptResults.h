@@ -96,14 +96,16 @@ struct KeptResultsSource {
   std::function<std::string_view(std::size_t)> expression;
 };
 
-// What one window keeps at its close: the lines and expressions it added to those it showed
-// (lines oldest first, expressions newest first), and what it showed of the file.
+// What one window keeps at its close: its list and history, how many of the list's first lines it
+// showed of the file, and how many of its newest expressions are its own.
 struct KeptSession {
+  KeptResultsSource list;  // lines oldest first, expressions newest first
   KeptFileMark shown;
+  std::size_t shownLines = 0;
+  std::size_t ownExpressions = 0;
   // Empty was chosen since: the lines it showed of the file are given up, not those that other
   // windows added after it read the file.
   bool emptied = false;
-  KeptResultsSource added;
   std::size_t mostLines = 0;
   std::size_t mostExpressions = 0;
   // Asked once the folder's lock is held: false when Keep Results is off by now.
@@ -119,7 +121,8 @@ struct KeptSaveResult {
 // Adds `session` to the file at `path` as it is now, with the folder's lock held from reading it
 // to putting the new file in its place, so that windows closing at once take turns and none loses
 // what another kept: the file's lines (less those the session showed, after an Empty), then the
-// session's; its own expressions before the file's. The oldest lines and expressions give way
+// session's own; its own expressions before the file's. With no file there, the session keeps all
+// that it shows. The oldest lines and expressions give way
 // where the two together are more than the window holds. A file there that cannot be read back
 // is set aside first (SetAsideKeptResults). The new file replaces the old as the settings file is
 // replaced: a kill leaves the old file or the new one, and a failure leaves the old file as it was.

@@ -74,7 +74,11 @@ bool FileReplacement::Fail(Failure at, int error) {
 
 bool FileReplacement::Begin(const std::string& path) {
   std::optional<ResolvedPath> resolved = FollowLinks(path);
-  if (!resolved) return Fail(Failure::File, errno);
+  if (!resolved) {
+    // A part of the path that is no directory: the file's directory cannot be there.
+    m_directory = DirectoryOf(path);
+    return Fail(errno == ENOTDIR ? Failure::Directory : Failure::File, errno);
+  }
   m_target = resolved->path;
   m_directory = DirectoryOf(m_target);
   // A link names a file in a directory that its owner chose: none is made for it.
