@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "app/ReckonerApp.h"
 #include "platform/controls/ItemList.h"
+#include "platform/core/ErrorOutput.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/menus/SystemMenu.h"
 #include "window/KeptResults.h"
@@ -198,7 +198,7 @@ void CReckonerDlg::SaveKeptResults() {
   // Nobody waits at a close that a signal or a lost display asked for: the one who ended the
   // program learns it from its error output and its exit status.
   if (::GetSystemMetrics(SM_SHUTTINGDOWN)) {
-    std::fprintf(stderr, "reckoner: %s\n", static_cast<LPCSTR>(text));
+    platform::WriteErrorLine("reckoner: " + text.str());
     theApp.m_nExitCode = 1;
     return;
   }
