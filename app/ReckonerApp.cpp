@@ -14,7 +14,7 @@ END_MESSAGE_MAP()
 
 // The program's resources are part of it, as an executable's are: they are there before anything
 // of the window system is asked for them.
-CReckonerApp::CReckonerApp() : m_chDecimalSeparator('.'), m_hWndMainDlg(0), m_hWndAboutDlg(0) {
+CReckonerApp::CReckonerApp() : m_chDecimalSeparator('.'), m_hWndMainDlg(0), m_hWndAboutDlg(0), m_nExitCode(0) {
   platform::RegisterResources(resources::ProgramResources());
 }
 
@@ -26,6 +26,7 @@ BOOL CReckonerApp::InitInstance() {
   ::GetProfileString("Intl", "sDecimal", ".", separator, sizeof separator);
   m_chDecimalSeparator = separator[0] == ',' ? ',' : '.';
 
+  m_nExitCode = 0;
   CReckonerDlg dialog;
   m_pMainWnd = &dialog;
   dialog.DoModal();
@@ -33,7 +34,10 @@ BOOL CReckonerApp::InitInstance() {
   return FALSE;
 }
 
-int CReckonerApp::ExitInstance() { return CWinApp::ExitInstance(); }
+int CReckonerApp::ExitInstance() {
+  int code = CWinApp::ExitInstance();
+  return code != 0 ? code : m_nExitCode;
+}
 
 BOOL CReckonerApp::ProcessMessageFilter(int code, LPMSG message) {
   BOOL result = FALSE;

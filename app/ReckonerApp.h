@@ -21,6 +21,9 @@ class CReckonerApp : public CWinApp {
   char m_chDecimalSeparator;
   HWND m_hWndMainDlg;
   HWND m_hWndAboutDlg;
+  // The program's exit status: 1 when what it was to keep could not be kept at a close nobody
+  // waited for, so that whoever ended it learns so.
+  int m_nExitCode;
 
   DECLARE_MESSAGE_MAP()
 };

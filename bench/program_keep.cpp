@@ -1,6 +1,8 @@
 // Keep Results at the end of the program: from the close of a window holding range(0) results
 // lines and a thousand expressions to the program's end, with Keep Results on (range(1) = 1, the
-// kept file written) beside the same close with it off; the difference is the save's.
+// kept file written) beside the same close with it off; the difference is the save's. With
+// range(1) = 2 the lines came from the kept file at the start, and the close adds the window's
+// thousand expressions to the file as it is then: the save of a window that restored its list.
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -8,6 +10,7 @@
 
 #include "bench/program_driver.h"
 #include "platform/executable/ApplicationNames.h"
+#include "window/KeptResults.h"
 
 namespace {
 
@@ -44,15 +47,28 @@ struct ClosingUser final : platform::InputSource {
   Clock::time_point closed;
 };
 
+// A kept file of `lines` lines as a window writes it.
+void WriteKeptLines(const std::filesystem::path& kept, long lines) {
+  constexpr std::string_view kLine = "12.5*(3+SIN(30))/7-SQRT(2) = 4.9428571428571";
+  KeptResultsSource source;
+  source.lineCount = static_cast<std::size_t>(lines);
+  source.line = [&](std::size_t) { return KeptLine{kLine, 29}; };
+  source.expression = [](std::size_t) { return std::string_view(); };
+  std::filesystem::create_directories(kept.parent_path());
+  WriteKeptResults(kept.string(), source);
+}
+
 void CloseWithKeptResults(benchmark::State& state) {
   const long lines = state.range(0);
-  const bool keep = state.range(1) == 1;
+  const bool keep = state.range(1) >= 1;
+  const bool restored = state.range(1) == 2;
   std::filesystem::path kept = KeepResults(keep);
   for (auto _ : state) {
     std::filesystem::remove(kept);
+    if (restored) WriteKeptLines(kept, lines);
     ClosingUser user;
-    user.prepare = [lines] {
-      AddResultLines(lines, "12.5*(3+SIN(30))/7-SQRT(2) = 4.9428571428571", 29);
+    user.prepare = [lines, restored] {
+      if (!restored) AddResultLines(lines, "12.5*(3+SIN(30))/7-SQRT(2) = 4.9428571428571", 29);
       for (int i = 0; i < 1000; ++i) {
         std::string expression = std::to_string(i) + "*2+1";
         SendMessage(ExpressionBox(), CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(expression.c_str()));
@@ -65,6 +81,6 @@ void CloseWithKeptResults(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
-BENCHMARK(CloseWithKeptResults)->Args({1000000, 0})->Args({1000000, 1})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(CloseWithKeptResults)->Args({1000000, 0})->Args({1000000, 1})->Args({1000000, 2})->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

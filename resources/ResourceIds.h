@@ -65,4 +65,12 @@ inline constexpr unsigned IDS_CLIPBOARD_SET = 150;
 inline constexpr unsigned IDS_QUIT_PROMPT = 151;
 inline constexpr unsigned IDS_RESULTS_FULL = 152;
 inline constexpr unsigned IDS_KEEP_RESULTS_MENU = 153;
-inline constexpr unsigned IDS_KEPT_RESULTS_UNREADABLE = 154;  // %1: the file
+inline constexpr unsigned IDS_KEPT_RESULTS_UNREADABLE = 154;  // %1: the file, %2: why
+inline constexpr unsigned IDS_KEPT_RESULTS_SET_ASIDE = 155;   // %1: the file, %2: why, %3: where it went
+inline constexpr unsigned IDS_KEPT_RESULTS_NOT_SAVED = 156;   // %1: the file, %2: why
+// Why kept results could not be read or written: the %2 of the three above.
+inline constexpr unsigned IDS_KEPT_CAUSE_FOLDER = 157;        // %1: the folder, %2: the system's reason
+inline constexpr unsigned IDS_KEPT_CAUSE_NOT_OPENED = 158;    // %1: the system's reason
+inline constexpr unsigned IDS_KEPT_CAUSE_DAMAGED = 159;
+inline constexpr unsigned IDS_KEPT_CAUSE_NOT_WRITTEN = 160;   // %1: the system's reason
+inline constexpr unsigned IDS_KEPT_CAUSE_LINE_TOO_LONG = 161;

@@ -56,9 +56,16 @@ constexpr StringEntry kStrings[] = {
     {IDS_QUIT_PROMPT, "Quit Reckoner?"},
     {IDS_RESULTS_FULL, "The results list is full. Empty it to calculate more."},
     {IDS_KEEP_RESULTS_MENU, "&Keep Results"},
-    {IDS_KEPT_RESULTS_UNREADABLE,
-     "The kept results in %1 could not be read, so the list starts empty. The file is left as it is "
-     "until Keep Results is turned off."},
+    {IDS_KEPT_RESULTS_UNREADABLE, "The kept results in %1 could not be read: %2. The list starts empty."},
+    {IDS_KEPT_RESULTS_SET_ASIDE,
+     "The kept results in %1 could not be read: %2. The list starts empty, and the file is set aside as %3; "
+     "the results of this window will be kept as usual."},
+    {IDS_KEPT_RESULTS_NOT_SAVED, "The results could not be kept in %1: %2. What was kept before is left as it was."},
+    {IDS_KEPT_CAUSE_FOLDER, "the folder %1 cannot be made or opened (%2)"},
+    {IDS_KEPT_CAUSE_NOT_OPENED, "the file cannot be opened (%1)"},
+    {IDS_KEPT_CAUSE_DAMAGED, "the file is damaged or not one of Reckoner's"},
+    {IDS_KEPT_CAUSE_NOT_WRITTEN, "the file cannot be written (%1)"},
+    {IDS_KEPT_CAUSE_LINE_TOO_LONG, "a line is longer than the file can hold"},
 };
 
 static_assert(std::is_sorted(std::begin(kStrings), std::end(kStrings),

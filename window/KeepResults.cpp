@@ -1,7 +1,5 @@
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -9,6 +7,7 @@
 
 #include "app/ReckonerApp.h"
 #include "platform/controls/ItemList.h"
+#include "platform/core/ErrorOutput.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/menus/SystemMenu.h"
 #include "window/KeptResults.h"
@@ -20,6 +19,9 @@ namespace {
 
 constexpr const char* kSettings = "Settings";
 constexpr const char* kKeepResults = "KeepResults";
+// The trouble told at the last start that could not set the file aside, so that the next start
+// with the same trouble says nothing: it is told once, not at every start.
+constexpr const char* kKeptTroubleTold = "KeptResultsTold";
 
 // Items read a few thousand at a time, with one message for each few thousand, in their order.
 class ItemChunks {
@@ -45,10 +47,31 @@ class ItemChunks {
   int m_count = 0;
 };
 
+// The user's choice as the settings file has it now: another window may have changed it.
+bool KeepingNow() { return theApp.GetProfileInt(kSettings, kKeepResults, 0) == 1; }
+
+CString CauseText(const KeptTrouble& trouble) {
+  CString cause;
+  const char* reason = std::strerror(trouble.error);
+  switch (trouble.problem) {
+    case KeptProblem::FolderUnusable: AfxFormatString2(cause, IDS_KEPT_CAUSE_FOLDER, trouble.folder.c_str(), reason); break;
+    case KeptProblem::NotOpened: AfxFormatString1(cause, IDS_KEPT_CAUSE_NOT_OPENED, reason); break;
+    case KeptProblem::NotWritten: AfxFormatString1(cause, IDS_KEPT_CAUSE_NOT_WRITTEN, reason); break;
+    case KeptProblem::LineTooLong: cause.LoadString(IDS_KEPT_CAUSE_LINE_TOO_LONG); break;
+    case KeptProblem::Damaged:
+    case KeptProblem::None: cause.LoadString(IDS_KEPT_CAUSE_DAMAGED); break;
+  }
+  return cause;
+}
+
+std::string TroubleCode(const KeptTrouble& trouble) {
+  return std::to_string(static_cast<int>(trouble.problem)) + " " + std::to_string(trouble.error);
+}
+
 }  // namespace
 
 void CReckonerDlg::AddKeepResultsItem(HMENU systemMenu) {
-  m_bKeepResults = theApp.GetProfileInt(kSettings, kKeepResults, 0) == 1;
+  m_bKeepResults = KeepingNow();
   CString item;
   item.LoadString(IDS_KEEP_RESULTS_MENU);
   if (item.IsEmpty()) return;
@@ -59,12 +82,23 @@ void CReckonerDlg::AddKeepResultsItem(HMENU systemMenu) {
 void CReckonerDlg::OnKeepResults() {
   m_bKeepResults = !m_bKeepResults;
   ::CheckMenuItem(::GetSystemMenu(m_hWnd, FALSE), IDM_KEEP_RESULTS, m_bKeepResults ? MF_CHECKED : MF_UNCHECKED);
-  theApp.WriteProfileInt(kSettings, kKeepResults, m_bKeepResults ? 1 : 0);
-  if (m_bKeepResults) return;
-  // Off means nothing of the results stays behind, a file that could not be read included.
   std::string path = KeptResultsPath();
-  if (!path.empty()) ::unlink(path.c_str());
-  m_bKeptFileRefused = FALSE;
+  if (m_bKeepResults || path.empty()) {
+    theApp.WriteProfileInt(kSettings, kKeepResults, m_bKeepResults ? 1 : 0);
+    return;
+  }
+  // Off means nothing of the results stays behind, for every window: the choice is written with
+  // the folder's lock held, so that a window saving at the same moment sees it.
+  RemoveKeptResults(path, [] { theApp.WriteProfileInt(kSettings, kKeepResults, 0); });
+  // Turned on again, the window keeps all that it shows, as its own.
+  m_keptShown = {};
+  m_nKeptLinesShown = 0;
+  m_bKeptLinesEmptied = FALSE;
+}
+
+void CReckonerDlg::ForgetKeptLines() {
+  m_nKeptLinesShown = 0;
+  m_bKeptLinesEmptied = TRUE;
 }
 
 void CReckonerDlg::RestoreKeptResults() {
@@ -74,7 +108,7 @@ void CReckonerDlg::RestoreKeptResults() {
   int widest = m_lbResults.GetHorizontalExtent();
   // A front end that shows long work would show a list half filled.
   platform::WindowSystem::UnshownWork unshown;
-  KeptReading reading;
+  KeptReadResult reading;
   {
     ResultsLineWidths widths(*this);
     // Filled here and handed to the controls whole, with a message each.
@@ -89,45 +123,89 @@ void CReckonerDlg::RestoreKeptResults() {
     // The history was written newest first, and stays so.
     sink.expression = [&](std::string_view expression) { return history.Append(expression).has_value(); };
     reading = ReadKeptResults(path, sink);
-    if (reading == KeptReading::Read && (m_lbResults.AddItems(lines) < 0 || m_cbExpression.AddItems(history) < 0))
-      reading = KeptReading::Refused;
+    if (reading.reading == KeptReading::Read &&
+        (m_lbResults.AddItems(lines) < 0 || m_cbExpression.AddItems(history) < 0)) {
+      reading.reading = KeptReading::Refused;
+      reading.trouble = {KeptProblem::Damaged, 0, {}};
+    }
   }
-  // A missing file is the first start after Keep Results was turned on: there is nothing to tell.
-  if (reading == KeptReading::Missing) return;
-  if (reading == KeptReading::Refused) {
+  if (reading.reading == KeptReading::Refused) {
     m_lbResults.ResetContent();
     m_cbExpression.ResetContent();
-    m_bKeptFileRefused = TRUE;
-    PostMessage(WM_TELL_KEPT_RESULTS_REFUSED);
+    // Set aside, the file stays for the user to look into, and this window's results are kept.
+    std::string setAside;
+    if (reading.trouble.problem != KeptProblem::FolderUnusable)
+      setAside = SetAsideKeptResults(path, reading.device, reading.inode);
+    TellKeptResultsRefused(reading, setAside);
     return;
   }
+  // Once the file is read, or there is none (the first start after Keep Results was turned on),
+  // a trouble told before is over.
+  if (!theApp.GetProfileString(kSettings, kKeptTroubleTold).IsEmpty())
+    theApp.WriteProfileString(kSettings, kKeptTroubleTold, nullptr);
+  if (reading.reading == KeptReading::Missing) return;
+  m_keptShown = reading.mark;
+  m_nKeptLinesShown = m_lbResults.GetCount();
   if (widest > m_lbResults.GetHorizontalExtent()) m_lbResults.SetHorizontalExtent(widest);
-  // The newest lines are the ones a user continues from.
+  // The newest line is selected and in view, as its Calculate left it: the one a user continues from.
+  if (m_lbResults.GetCount() > 0) m_lbResults.SetSel(m_lbResults.GetCount() - 1, TRUE);
   m_lbResults.SetTopIndex(std::max(0, m_lbResults.GetCount() - m_lbResults.GetVisibleCount()));
 }
 
+void CReckonerDlg::TellKeptResultsRefused(const KeptReadResult& reading, const std::string& setAside) {
+  std::string path = KeptResultsPath();
+  CString cause = CauseText(reading.trouble);
+  if (!setAside.empty()) {
+    LPCSTR arguments[] = {path.c_str(), cause, setAside.c_str()};
+    AfxFormatStrings(m_strKeptResultsRefused, IDS_KEPT_RESULTS_SET_ASIDE, arguments, 3);
+  } else {
+    // A trouble that nothing here can clear, such as a state folder that cannot be made, is told
+    // at the first start that meets it.
+    std::string code = TroubleCode(reading.trouble);
+    if (theApp.GetProfileString(kSettings, kKeptTroubleTold).str() == code) return;
+    theApp.WriteProfileString(kSettings, kKeptTroubleTold, code.c_str());
+    AfxFormatString2(m_strKeptResultsRefused, IDS_KEPT_RESULTS_UNREADABLE, path.c_str(), cause);
+  }
+  PostMessage(WM_TELL_KEPT_RESULTS_REFUSED);
+}
+
 void CReckonerDlg::SaveKeptResults() {
-  if (!m_bKeepResults || m_bKeptFileRefused) return;
+  // The choice as it is now: one made in another window since this one read it wins.
+  if (!KeepingNow()) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
   ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_lbResults.GetStrings(first, entries, room); });
   ItemChunks history(
       [this](int first, ListEntry* entries, int room) { return m_cbExpression.GetStrings(first, entries, room); });
-  KeptResultsSource source;
-  source.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
-  source.line = [&](std::size_t index) {
+  KeptSession session;
+  session.shown = m_keptShown;
+  session.shownLines = static_cast<std::size_t>(std::max(0, m_nKeptLinesShown));
+  session.ownExpressions = static_cast<std::size_t>(std::max(0, m_nExpressionsAdded));
+  session.emptied = m_bKeptLinesEmptied;
+  session.mostLines = session.mostExpressions = platform::ItemList::CapacityOfNewLists();
+  session.list.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
+  session.list.line = [&](std::size_t index) {
     ListEntry line = lines.At(static_cast<int>(index));
     return KeptLine{line.text, LOWORD(line.data)};
   };
-  source.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
-  source.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
-  // Like the settings, results that cannot be written are given up without a word.
-  WriteKeptResults(path, source);
+  session.list.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
+  session.list.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
+  session.stillKeeping = KeepingNow;
+  KeptSaveResult saved = ::SaveKeptResults(path, session);
+  if (saved.saving != KeptSaving::Failed) return;
+  CString text;
+  AfxFormatString2(text, IDS_KEPT_RESULTS_NOT_SAVED, path.c_str(), CauseText(saved.trouble));
+  // Nobody waits at a close that a signal or a lost display asked for: the one who ended the
+  // program learns it from its error output and its exit status.
+  if (::GetSystemMetrics(SM_SHUTTINGDOWN)) {
+    platform::WriteErrorLine("reckoner: " + text.str());
+    theApp.m_nExitCode = 1;
+    return;
+  }
+  MessageBox(text, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
 }
 
 LRESULT CReckonerDlg::OnTellKeptResultsRefused(WPARAM, LPARAM) {
-  CString text;
-  AfxFormatString1(text, IDS_KEPT_RESULTS_UNREADABLE, KeptResultsPath().c_str());
-  MessageBox(text, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
+  MessageBox(m_strKeptResultsRefused, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
   return 0;
 }

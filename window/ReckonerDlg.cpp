@@ -59,7 +59,9 @@ CReckonerDlg::CReckonerDlg(CWnd* parent)
       m_dwSavedEditSel(0),
       m_bExpressionHasFocus(FALSE),
       m_bKeepResults(FALSE),
-      m_bKeptFileRefused(FALSE) {}
+      m_nKeptLinesShown(0),
+      m_bKeptLinesEmptied(FALSE),
+      m_nExpressionsAdded(0) {}
 
 void CReckonerDlg::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_GONIOMETRIC, m_cbGoniometric);

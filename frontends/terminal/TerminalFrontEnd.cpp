@@ -12,6 +12,7 @@
 #include "frontends/terminal/screen/TerminalBackground.h"
 #include "frontends/terminal/session/TerminalSession.h"
 #include "frontends/terminal/text/DisplayText.h"
+#include "platform/core/ErrorOutput.h"
 #include "platform/core/WindowSystem.h"
 
 namespace terminal {
@@ -48,6 +49,7 @@ int RunTerminal(const char* programPath, const std::vector<std::string>& files) 
     return 2;
   }
   session.ScreenTaken(true);
+  platform::HoldErrorLines();
   // Until the terminal answers, if it does, the environment's word on the background counts.
   const char* colors = std::getenv("COLORFGBG");
   if (std::optional<Palette> palette = PaletteFromColorFgBg(colors ? colors : "")) writer.SetPalette(*palette);
@@ -80,6 +82,7 @@ int RunTerminal(const char* programPath, const std::vector<std::string>& files) 
   writer.Close();
   session.ScreenTaken(false);
   session.Restore();
+  platform::ReleaseErrorLines();
   return code;
 }
 

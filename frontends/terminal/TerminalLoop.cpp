@@ -120,7 +120,7 @@ std::optional<platform::InputEvent> TerminalLoop::ReadyEvent() {
 std::optional<platform::InputEvent> TerminalLoop::CloseRequest() {
   ++m_closeRequests;
   m_help.Close();
-  return platform::FrameCommand{SC_CLOSE};
+  return platform::FrameCommand{SC_CLOSE, true};
 }
 
 // The first frame waits for the terminal's answers to the start-up questions, to be drawn in the

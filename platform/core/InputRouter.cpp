@@ -73,7 +73,10 @@ class Router {
     PostToMouseTarget(WM_MOUSEWHEEL, wheel.point, wParam);
   }
 
-  void operator()(const FrameCommand& command) { Post(m_system.Active(), WM_SYSCOMMAND, command.command, 0); }
+  void operator()(const FrameCommand& command) {
+    if (command.unattended) m_system.NoteSessionEnding();
+    Post(m_system.Active(), WM_SYSCOMMAND, command.command, 0);
+  }
 
   void operator()(const FileDrop& drop) {
     m_system.SetCursorPosition(drop.point);

@@ -326,6 +326,7 @@ int GetSystemMetrics(int index) {
   for (const auto& metric : kSystemMetrics) {
     if (metric.index == index) return metric.read(System().Metrics());
   }
+  if (index == SM_SHUTTINGDOWN) return System().SessionEnding() ? 1 : 0;
   return 0;
 }
 

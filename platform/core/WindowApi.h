@@ -81,6 +81,8 @@ inline constexpr int SM_CXVSCROLL = 10;
 inline constexpr int SM_CYHSCROLL = 11;
 inline constexpr int SM_CXSIZE = 12;  // a caption's buttons
 inline constexpr int SM_CYSIZE = 13;
+// Nonzero while the program is ending with nobody to answer a message box (FrameCommand::unattended).
+inline constexpr int SM_SHUTTINGDOWN = 0x2000;
 int GetSystemMetrics(int index);
 
 // The top bit is set while the key is down.

@@ -58,6 +58,7 @@ void WindowSystem::Reset(const DeviceMetrics& metrics, const TextMeasurer* measu
   m_metrics = metrics;
   m_measurer = measurer ? measurer : &g_cellMeasurer;
   m_inputClosed = false;
+  m_sessionEnding = false;
   m_workInput = {};
   m_workStopped = false;
 }

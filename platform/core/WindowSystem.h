@@ -55,6 +55,10 @@ class WindowSystem {
   bool DeliverFileDrop(const std::vector<std::string>& paths, POINT screenPoint) const {
     return m_dropDelivery && m_dropDelivery(paths, screenPoint);
   }
+  // The front end asked the program to end with nobody there to answer (a signal, a lost
+  // display): GetSystemMetrics(SM_SHUTTINGDOWN) says so from then on, until Reset.
+  void NoteSessionEnding() { m_sessionEnding = true; }
+  bool SessionEnding() const { return m_sessionEnding; }
   // A new source opens the input again after an earlier one ended. See InputSource.h for when
   // the source is asked for input and what it may do meanwhile.
   void SetInputSource(InputSource* source) {
@@ -178,6 +182,7 @@ class WindowSystem {
   InputSource* m_inputSource = nullptr;
   DropDelivery m_dropDelivery = nullptr;
   bool m_inputClosed = false;
+  bool m_sessionEnding = false;
   std::function<void()> m_workingHook;
   std::chrono::milliseconds m_workingInterval{0};
   std::chrono::steady_clock::time_point m_lastShown;

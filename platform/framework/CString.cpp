@@ -72,14 +72,32 @@ BOOL CString::LoadString(UINT id) {
 }
 
 BOOL AfxFormatString1(CString& result, UINT idFormat, LPCSTR argument) {
+  return AfxFormatStrings(result, idFormat, &argument, 1);
+}
+
+BOOL AfxFormatString2(CString& result, UINT idFormat, LPCSTR first, LPCSTR second) {
+  LPCSTR arguments[] = {first, second};
+  return AfxFormatStrings(result, idFormat, arguments, 2);
+}
+
+BOOL AfxFormatStrings(CString& result, UINT idFormat, const LPCSTR* arguments, int count) {
   CString format;
   if (!format.LoadString(idFormat)) {
     result.Empty();
     return FALSE;
   }
-  std::string text = format.str();
-  std::size_t marker = text.find("%1");
-  if (marker != std::string::npos) text.replace(marker, 2, argument ? argument : "");
-  result = CString(std::move(text));
+  // One pass over the format, so that an argument holding "%2" stays as it is.
+  const std::string& text = format.str();
+  std::string formatted;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    int index = at + 1 < text.size() && text[at] == '%' ? text[at + 1] - '1' : -1;
+    if (index < 0 || index >= count || index > 8) {
+      formatted.push_back(text[at]);
+      continue;
+    }
+    if (arguments[index]) formatted += arguments[index];
+    ++at;
+  }
+  result = CString(std::move(formatted));
   return TRUE;
 }

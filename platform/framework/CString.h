@@ -56,3 +56,6 @@ class CString {
 
 // The format string `idFormat` with "%1" replaced by `argument`. FALSE when there is no such string.
 BOOL AfxFormatString1(CString& result, UINT idFormat, LPCSTR argument);
+// The same with "%1" and "%2", and with "%1" to "%9" for `count` arguments.
+BOOL AfxFormatString2(CString& result, UINT idFormat, LPCSTR first, LPCSTR second);
+BOOL AfxFormatStrings(CString& result, UINT idFormat, const LPCSTR* arguments, int count);

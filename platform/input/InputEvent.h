@@ -61,6 +61,8 @@ struct MouseWheel {
 // for the active window.
 struct FrameCommand {
   UINT command = 0;
+  // Asked for by no one who waits for an answer: a signal to end, or a display that was lost.
+  bool unattended = false;
 };
 
 // Files dropped from the desktop's file manager, in the order it lists them. `delivered`, when

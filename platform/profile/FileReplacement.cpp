@@ -1,7 +1,6 @@
 #include "platform/profile/FileReplacement.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,7 +48,10 @@ std::optional<ResolvedPath> FollowLinks(const std::string& path) {
 
 bool MakeDirectories(const std::string& directory) {
   struct stat status {};
-  if (::stat(directory.c_str(), &status) == 0) return S_ISDIR(status.st_mode);
+  if (::stat(directory.c_str(), &status) == 0) {
+    if (!S_ISDIR(status.st_mode)) errno = ENOTDIR;
+    return S_ISDIR(status.st_mode);
+  }
   std::size_t slash = directory.rfind('/');
   if (slash != std::string::npos && slash > 0 && !MakeDirectories(directory.substr(0, slash))) return false;
   return ::mkdir(directory.c_str(), 0700) == 0 || errno == EEXIST;
@@ -62,76 +64,90 @@ bool IsReadOnly(const struct stat& status, const std::string& path) {
 
 }  // namespace
 
-FileReplacement::~FileReplacement() {
-  if (m_directoryDescriptor >= 0) ::close(m_directoryDescriptor);
+FileReplacement::~FileReplacement() = default;
+
+bool FileReplacement::Fail(Failure at, int error) {
+  m_failedAt = at;
+  m_error = error;
+  return false;
 }
 
 bool FileReplacement::Begin(const std::string& path) {
   std::optional<ResolvedPath> resolved = FollowLinks(path);
-  if (!resolved) return false;
+  if (!resolved) {
+    // A part of the path that is no directory: the file's directory cannot be there.
+    m_directory = DirectoryOf(path);
+    return Fail(errno == ENOTDIR ? Failure::Directory : Failure::File, errno);
+  }
   m_target = resolved->path;
   m_directory = DirectoryOf(m_target);
   // A link names a file in a directory that its owner chose: none is made for it.
-  if (!resolved->throughLink && !MakeDirectories(m_directory)) return false;
-  return Lock() && LookAtTheFile();
-}
-
-bool FileReplacement::Lock() {
-  m_directoryDescriptor = ::open(m_directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (m_directoryDescriptor < 0) return false;
-  while (::flock(m_directoryDescriptor, LOCK_EX) != 0) {
-    if (errno != EINTR) return false;
-  }
-  return true;
+  if (!resolved->throughLink && !MakeDirectories(m_directory)) return Fail(Failure::Directory, errno);
+  if (!m_lock.Take(m_directory)) return Fail(Failure::Directory, errno);
+  return LookAtTheFile();
 }
 
 bool FileReplacement::LookAtTheFile() {
   struct stat status {};
-  if (::lstat(m_target.c_str(), &status) != 0) return errno == ENOENT;
-  if (!S_ISREG(status.st_mode) || IsReadOnly(status, m_target)) return false;
+  if (::lstat(m_target.c_str(), &status) != 0) return errno == ENOENT || Fail(Failure::File, errno);
+  if (!S_ISREG(status.st_mode)) return Fail(Failure::File, S_ISDIR(status.st_mode) ? EISDIR : EINVAL);
+  if (IsReadOnly(status, m_target)) return Fail(Failure::File, EACCES);
   m_mode = status.st_mode & 07777;
   m_bKeepOwner = true;
   m_owner = status.st_uid;
   m_group = status.st_gid;
   // Opened without waiting, as a pipe put there in the meantime would make it wait.
   int descriptor = ::open(m_target.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return Fail(Failure::File, errno);
   struct stat opened {};
   if (::fstat(descriptor, &opened) != 0 || opened.st_ino != status.st_ino || opened.st_dev != status.st_dev) {
     ::close(descriptor);
-    return false;
+    return Fail(Failure::File, EAGAIN);
   }
   m_existing.reset(::fdopen(descriptor, "r"));
-  if (!m_existing) ::close(descriptor);
-  return m_existing != nullptr;
+  if (!m_existing) {
+    int error = errno;
+    ::close(descriptor);
+    return Fail(Failure::File, error);
+  }
+  return true;
 }
 
 bool FileReplacement::Commit(const std::function<bool(std::FILE*)>& write) {
-  if (m_directoryDescriptor < 0) return false;
+  if (m_lock.Descriptor() < 0) return m_failedAt != Failure::None ? false : Fail(Failure::Directory, EBADF);
   // One name for every writer: the lock keeps it to one at a time, and what a killed writer left
   // there is simply replaced.
-  std::string temporary = m_target + ".new";
-  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return false;
+  std::string temporary = TemporaryOf(m_target);
+  if (::unlink(temporary.c_str()) != 0 && errno != ENOENT) return Fail(Failure::File, errno);
   int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-  if (descriptor < 0) return false;
+  if (descriptor < 0) return Fail(Failure::File, errno);
   std::unique_ptr<std::FILE, FileCloser> out(::fdopen(descriptor, "w"));
   if (!out) {
+    int error = errno;
     ::close(descriptor);
     ::unlink(temporary.c_str());
-    return false;
+    return Fail(Failure::File, error);
   }
+  // The first step that fails gives its error number; a write that failed without one (the
+  // content could not be read) says EIO.
+  int error = 0;
+  auto step = [&error](bool done) {
+    if (!done && error == 0) error = errno != 0 ? errno : EIO;
+    return done;
+  };
+  errno = 0;
   struct stat created {};
-  bool written = write(out.get()) && std::fflush(out.get()) == 0 && ::fstat(descriptor, &created) == 0;
+  bool written = step(write(out.get())) && step(std::fflush(out.get()) == 0) && step(::fstat(descriptor, &created) == 0);
   // A file rewritten by another user, the superuser say, stays its owner's, or is not rewritten.
   if (written && m_bKeepOwner && (created.st_uid != m_owner || created.st_gid != m_group))
-    written = ::fchown(descriptor, m_owner, m_group) == 0;
-  written = written && ::fchmod(descriptor, m_mode) == 0 && ::fsync(descriptor) == 0;
-  written = std::fclose(out.release()) == 0 && written;
-  if (!written || ::rename(temporary.c_str(), m_target.c_str()) != 0) {
+    written = step(::fchown(descriptor, m_owner, m_group) == 0);
+  written = written && step(::fchmod(descriptor, m_mode) == 0) && step(::fsync(descriptor) == 0);
+  written = step(std::fclose(out.release()) == 0) && written;
+  if (!written || !step(::rename(temporary.c_str(), m_target.c_str()) == 0)) {
     ::unlink(temporary.c_str());
-    return false;
+    return Fail(Failure::File, error);
   }
   // The rename itself lives in the directory: only once that is on the disk does the new file
   // survive a power loss.
-  return ::fsync(m_directoryDescriptor) == 0;
+  return ::fsync(m_lock.Descriptor()) == 0 || Fail(Failure::Directory, errno);
 }

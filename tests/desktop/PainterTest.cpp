@@ -215,6 +215,33 @@ class PainterTest : public QObject {
     QVERIFY(option.text.isEmpty());
   }
 
+  // A choice that is on shows its check mark before its text: Keep Results in the system menu.
+  void checkedMenuItemShowsItsMark() {
+    ModelOnDesktop model;
+    QWidget& widget = model.Window();
+    view::MenuView menu;
+    menu.frame = {0, 0, 160, 44};
+    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 2, 158, 22}, false, false, false, true});
+    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 22, 158, 42}, false, false, false, true});
+    menu.items[0].checked = true;
+    QImage image(160, 44, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      desktop::PaintMenu({painter, widget}, menu);
+    }
+    int margin = platform::WindowSystem::the().Metrics().dialogBaseUnits.cx;
+    QColor background = image.pixelColor(1 + margin / 2, 40);
+    auto marks = [&](int top) {
+      int count = 0;
+      for (int y = top; y < top + 20; ++y)
+        for (int x = 2; x < 2 + margin; ++x) count += image.pixelColor(x, y) != background;
+      return count;
+    };
+    QVERIFY2(marks(2) > 4, "no check mark before a checked item");
+    QCOMPARE(marks(22), 0);
+  }
+
   // Drawn windows.
 
   void selectedLineIsHighlighted() {

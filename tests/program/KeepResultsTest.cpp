@@ -75,9 +75,11 @@ TEST_F(KeepResultsTest, TheNextStartHasTheLinesWithTheirResultsAndTheHistory) {
   bool checked = false;
   int extent = 0;
   std::string recalled;
+  std::vector<int> selected;
   ScriptedInput input;
   input.Then([&] {
     lines = Lines();
+    selected = SelectedLines();
     positions = ResultPositions();
     history = History();
     checked = KeepItem()->IsChecked();
@@ -88,6 +90,8 @@ TEST_F(KeepResultsTest, TheNextStartHasTheLinesWithTheirResultsAndTheHistory) {
   Run(input);
   EXPECT_EQ(lines, (std::vector<std::string>{"2+3 = 5", ";subtotal", "2*/3 = Power expected", wide + " = 41"}));
   EXPECT_EQ(positions, (std::vector<int>{6, 0, 0, static_cast<int>(wide.size()) + 3}));
+  // The newest line is selected, as its Calculate left it.
+  EXPECT_EQ(selected, std::vector<int>{3});
   EXPECT_EQ(history, (std::vector<std::string>{wide, "2*/3", ";subtotal", "2+3"}));
   EXPECT_TRUE(checked);
   EXPECT_GT(extent, 0);
@@ -121,9 +125,12 @@ TEST_F(KeepResultsTest, ALongRestoreIsWholeBeforeAnythingIsShown) {
   EXPECT_GE(*std::min_element(shownCounts.begin(), shownCounts.end()), kKept);
 }
 
-TEST_F(KeepResultsTest, TurningItOffDeletesTheFileAndKeepsTheChoice) {
+TEST_F(KeepResultsTest, TurningItOffDeletesTheFileAndALeftoverAndKeepsTheChoice) {
   RunKeeping({"7"});
   ASSERT_TRUE(std::filesystem::exists(KeptResultsFile()));
+  // What a save killed halfway leaves.
+  std::filesystem::path leftover = KeptResultsFile().string() + ".new";
+  Write(leftover, "Reckoner results 2\nkept 1 0\nlines 1000000\n0 1");
   bool checked = true;
   script.Then([&] {
     ChooseKeepResults();
@@ -135,6 +142,7 @@ TEST_F(KeepResultsTest, TurningItOffDeletesTheFileAndKeepsTheChoice) {
   EXPECT_FALSE(checked);
   EXPECT_TRUE(deletedAtOnce);
   EXPECT_FALSE(std::filesystem::exists(KeptResultsFile()));
+  EXPECT_FALSE(std::filesystem::exists(leftover));
   EXPECT_NE(ReadSettings().find("KeepResults=0"), std::string::npos) << ReadSettings();
 }
 
@@ -149,7 +157,7 @@ TEST_F(KeepResultsTest, OnWithNoFileYetStartsEmptyWithoutAWord) {
   EXPECT_EQ(shown, std::vector<ShownMessage>{});
 }
 
-TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays) {
+TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackIsSetAsideAndTheNewSessionKept) {
   std::string longLine(kLongestKeptLine + 1, '1');
   struct Row {
     const char* id;
@@ -162,6 +170,8 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
       {"a-later-version", "Reckoner results 2\nlines 0\nhistory 0\n"},
       {"empty", ""},
       {"position-beyond-its-line", "Reckoner results 1\nlines 1\n8 2+3 = 5\nhistory 0\n"},
+      {"position-inside-a-character", "Reckoner results 1\nlines 1\n6 \xC3\xA9 = \xC3\xA9\xC3\xA9\nhistory 0\n"},
+      {"no-file-number", "Reckoner results 2\nlines 0\nhistory 0\n"},
       {"position-not-a-number", "Reckoner results 1\nlines 1\nsix 2+3 = 5\nhistory 0\n"},
       {"position-beyond-16-bits", "Reckoner results 1\nlines 1\n65542 2+3 = 5\nhistory 0\n"},
       {"line-too-long", "Reckoner results 1\nlines 1\n0 " + longLine + "\nhistory 0\n"},
@@ -174,10 +184,12 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
       {"huge-count", "Reckoner results 1\nlines 99999999999999999999\n"},
       {"something-after", "Reckoner results 1\nlines 0\nhistory 0\nmore\n"},
   };
+  std::filesystem::path aside = KeptResultsFile().string() + ".unreadable";
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
     platform::ItemList::SetCapacityOfNewLists(2);
     WriteSettings("[Settings]\nKeepResults=1\n");
+    std::filesystem::remove(aside);
     WriteKept(row.bytes);
     shown.clear();
     std::vector<std::string> lines{"x"}, history{"x"};
@@ -192,10 +204,20 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackStartsEmptySaysSoOnceAndStays)
     EXPECT_EQ(lines, std::vector<std::string>{});
     EXPECT_EQ(history, std::vector<std::string>{});
     EXPECT_EQ(shown, (std::vector<ShownMessage>{{"The kept results in " + KeptResultsFile().string() +
-                                                      " could not be read, so the list starts empty. The file is "
-                                                      "left as it is until Keep Results is turned off.",
+                                                      " could not be read: the file is damaged or not one of "
+                                                      "Reckoner's. The list starts empty, and the file is set aside as " +
+                                                      aside.string() + "; the results of this window will be kept as usual.",
                                                   "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
-    EXPECT_EQ(Read(KeptResultsFile()), row.bytes);
+    EXPECT_EQ(Read(aside), row.bytes);
+    // The session of that start was kept as usual, and the next start shows it without a word.
+    shown.clear();
+    ScriptedInput next;
+    next.Then([&] { lines = Lines(); });
+    AnswerMessageBox(next, shown);
+    next.Click(IDCANCEL);
+    Run(next);
+    EXPECT_EQ(lines, std::vector<std::string>{"4 = 4"});
+    EXPECT_EQ(shown, std::vector<ShownMessage>{});
   }
 }
 
@@ -226,7 +248,7 @@ TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
     readHistory.emplace_back(expression);
     return true;
   };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(readLines, lines);
   EXPECT_EQ(readHistory, history);
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
@@ -262,7 +284,7 @@ TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
     expressions.emplace_back(expression);
     return true;
   };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(lines, texts);
   EXPECT_EQ(expressions, texts);
 
@@ -273,7 +295,7 @@ TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
     for (const std::string& bytes : {"Reckoner results 1\nlines 1\n0 " + text + "\nhistory 0\n",
                                      "Reckoner results 1\nlines 0\nhistory 1\n" + text + "\n"}) {
       std::ofstream(path, std::ios::binary) << bytes;
-      EXPECT_EQ(ReadKeptResults(path, sink), KeptReading::Refused);
+      EXPECT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Refused);
     }
   }
 }
@@ -298,7 +320,7 @@ TEST(KeptResultsFileTest, AListOfThousandsComesBackWholeInItsOrder) {
     return true;
   };
   sink.expression = [](std::string_view) { return true; };
-  ASSERT_EQ(ReadKeptResults(path, sink), KeptReading::Read);
+  ASSERT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Read);
   EXPECT_EQ(read, lines);
 }
 

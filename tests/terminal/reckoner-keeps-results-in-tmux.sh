@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Keep Results in a real terminal: turned on in the system menu, the results of one run come back
-# in the next and are recalled as new ones; a saved file cut short starts an empty list, says so
-# once and stays as it was.
+# in the next and are recalled as new ones, the newest line selected; a saved file cut short
+# starts an empty list, says so once and is set aside whole, while the new session is kept.
 reckoner=$1
 source "$(dirname "$0")/tmux-harness.sh"
 
@@ -47,6 +47,7 @@ cp "$work/short" "$kept"
 # The message covers the window, "Calculation:" with it.
 launch
 screen_shows "could not be read"
+screen_shows "set aside as"
 send Enter
 screen_hides "could not be read"
 hides "6*7 = 42" || fail "a truncated file filled the list"
@@ -54,13 +55,14 @@ send "1+1" Enter
 screen_shows "1+1 = 2"
 click 0 "Exit"
 ended_with 0
-cmp -s "$work/short" "$kept" || fail "the file that could not be read was written over"
+cmp -s "$work/short" "$kept.unreadable" || fail "the file that could not be read was not set aside whole"
 
-# Turned off, nothing stays behind.
-# The message covers the window, "Calculation:" with it.
-launch
-screen_shows "could not be read"
-send Enter
+# The session after it was kept as usual, and nothing more is said.
+start
+screen_shows "1+1 = 2"
+hides "could not be read" || fail "the message came back"
+
+# Turned off, nothing of ours stays behind; what was set aside stays for the user.
 send M-Space
 screen_shows "✓Keep Results"
 send k
@@ -70,5 +72,6 @@ click 0 "Exit"
 ended_with 0
 [ "$(setting KeepResults)" = 0 ] || fail "turning it off was not saved"
 [ ! -e "$kept" ] || fail "closing with Keep Results off wrote the file"
+cmp -s "$work/short" "$kept.unreadable" || fail "the file set aside was touched"
 
 echo "keep results in tmux ok"

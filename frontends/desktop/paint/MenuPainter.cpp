@@ -1,9 +1,30 @@
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 #include "frontends/desktop/paint/ControlPainters.h"
 #include "platform/core/WindowSystem.h"
 
 namespace desktop {
+namespace {
+
+// The styles draw a menu's check mark only inside their own layout of an item, which the model's
+// has no room for: the mark is a tick of the text's colour, drawn here in the margin before it.
+void DrawCheckMark(QPainter& painter, const QRect& margin, const QColor& color) {
+  qreal side = std::min(margin.width(), margin.height());
+  QRectF box(margin.center().x() - side / 2 + 0.5, margin.center().y() - side / 2 + 0.5, side, side);
+  QPen pen(color, std::max<qreal>(1.5, side / 6));
+  pen.setCapStyle(Qt::RoundCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(pen);
+  const QPointF tick[] = {box.topLeft() + QPointF(0.15 * side, 0.55 * side), box.topLeft() + QPointF(0.4 * side, 0.8 * side),
+                          box.topLeft() + QPointF(0.85 * side, 0.2 * side)};
+  painter.drawPolyline(tick, 3);
+  painter.restore();
+}
+
+}  // namespace
 
 QStyleOptionMenuItem MenuItemOption(const view::MenuItemView& item, const view::MenuView& menu,
                                     const QWidget& widget) {
@@ -45,10 +66,8 @@ void PaintMenu(const PaintContext& context, const view::MenuView& menu) {
     QPalette::ColorRole role = option.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::WindowText;
     // The mark of a choice that is on stands in the margin before the text.
     if (item.checked) {
-      QStyleOption mark(option);
-      mark.rect = QRect(ToQRect(item.rect).left(), ToQRect(item.rect).top(), margin, ToQRect(item.rect).height());
-      mark.state |= QStyle::State_On;
-      context.style().drawPrimitive(QStyle::PE_IndicatorMenuCheckMark, &mark, &context.painter, &context.widget);
+      QRect mark(ToQRect(item.rect).left(), ToQRect(item.rect).top(), margin, ToQRect(item.rect).height());
+      DrawCheckMark(context.painter, mark, option.palette.color(role));
     }
     context.style().drawItemText(&context.painter, text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
                                  option.palette, !item.grayed, MnemonicText(item.label), role);

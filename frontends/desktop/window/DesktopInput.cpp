@@ -35,7 +35,7 @@ std::optional<platform::InputEvent> DesktopInput::NextEvent() {
     }
     if (m_closeRequests > 0) {
       --m_closeRequests;
-      m_pending.push_back(platform::FrameCommand{SC_CLOSE});
+      m_pending.push_back(platform::FrameCommand{SC_CLOSE, true});
       break;
     }
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -58,7 +58,7 @@ std::optional<platform::InputEvent> DesktopInput::ReadyEvent() {
     // The last request is left to NextEvent, which ends the input after it.
     if (m_closeRequests <= 1) return std::nullopt;
     --m_closeRequests;
-    return platform::FrameCommand{SC_CLOSE};
+    return platform::FrameCommand{SC_CLOSE, true};
   }
   platform::InputEvent event = std::move(m_pending.front());
   m_pending.pop_front();
