@@ -37,7 +37,7 @@ void CReckonerDlg::OnCalculate() {
       m_cbExpression.DeleteString(static_cast<UINT>(m_cbExpression.GetCount() - 1));
       m_cbExpression.InsertString(0, history);
     }
-    ++m_nExpressionsAdded;
+    m_keepResults.ExpressionAdded();
     // Selecting an item and then none leaves the edit field empty.
     m_cbExpression.SetCurSel(0);
     m_cbExpression.SetCurSel(-1);

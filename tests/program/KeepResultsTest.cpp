@@ -7,7 +7,7 @@
 #include "platform/menus/SystemMenu.h"
 #include "platform/view/ControlViews.h"
 #include "tests/program/ProgramFixture.h"
-#include "window/KeptResults.h"
+#include "keptfile/KeptFile.h"
 
 // Keep Results in the system menu: the results list and the history saved at the end and brought
 // back at the next start, and files that cannot be taken back.
