@@ -12,11 +12,11 @@
 namespace keptfile {
 namespace {
 
-// Where the first line feed among the `size` bytes at `bytes` lies, and whether a backslash or a
-// NUL comes before it; false when none does.
+// Where the first line feed among the `size` bytes at `bytes` lies, and whether a backslash, a
+// carriage return or a NUL comes before it; false when none does.
 bool FindLineFeed(const char* bytes, std::size_t size, std::size_t& feed, bool& marked) {
   std::string_view text(bytes, size);
-  feed = platform::FindAnyOf<'\n', '\\', '\0'>(text);
+  feed = platform::FindAnyOf<'\n', '\\', '\r', '\0'>(text);
   marked = feed < size && text[feed] != '\n';
   if (marked) feed = platform::FindAnyOf<'\n'>(text, feed);
   return feed < size;
@@ -31,6 +31,8 @@ bool UnescapeMarked(std::string_view escaped, std::size_t longest, char* text, s
   std::size_t length = 0;
   for (std::size_t i = 0; i < escaped.size(); ++i) {
     char c = escaped[i];
+    // The writer escapes every carriage return: a bare one is not of its writing.
+    if (c == '\r') return false;
     if (c == '\\') {
       if (++i == escaped.size()) return false;
       switch (escaped[i]) {
@@ -66,13 +68,21 @@ void AppendEscaped(std::string_view text, std::string& record) {
   }
 }
 
+// A number at `first` as the writer writes it: digits, none of them a 0 before the others. Where
+// it ends; nullptr when none stands there or it is too large for `number`.
+template <typename Number>
+const char* ReadNumber(const char* first, const char* last, Number& number) {
+  auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc{} || end == first || (*first == '0' && end - first > 1)) return nullptr;
+  return end;
+}
+
 // `record` is `word`, one space and a count no larger than `most`.
 bool ReadCount(std::string_view record, std::string_view word, std::uint64_t most, std::uint64_t& count) {
   if (record.size() <= word.size() + 1 || record.substr(0, word.size()) != word || record[word.size()] != ' ')
     return false;
-  std::string_view digits = record.substr(word.size() + 1);
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-  return error == std::errc{} && end == digits.data() + digits.size() && count <= most;
+  const char* last = record.data() + record.size();
+  return ReadNumber(record.data() + word.size() + 1, last, count) == last && count <= most;
 }
 
 // "kept <file number> <number of the first line>".
@@ -80,19 +90,18 @@ bool ReadFileMark(std::string_view record, std::uint64_t& file, std::uint64_t& f
   constexpr std::string_view kWord = "kept ";
   if (!record.starts_with(kWord)) return false;
   const char* last = record.data() + record.size();
-  auto [space, error] = std::from_chars(record.data() + kWord.size(), last, file);
-  if (error != std::errc{} || space == last || *space != ' ') return false;
-  auto [end, secondError] = std::from_chars(space + 1, last, first);
+  const char* space = ReadNumber(record.data() + kWord.size(), last, file);
+  if (space == nullptr || space == last || *space != ' ') return false;
   // The numbers of the lines after it must stay numbers.
-  return secondError == std::errc{} && end == last && first <= UINT64_MAX / 2;
+  return ReadNumber(space + 1, last, first) == last && first <= UINT64_MAX / 2;
 }
 
 // Nothing but digits comes before the space, so that a plain record's marks lie in its text.
 bool ReadLine(std::string_view record, bool plain, char* text, KeptLine& line) {
   unsigned position = 0;
   const char* last = record.data() + record.size();
-  auto [space, error] = std::from_chars(record.data(), last, position);
-  if (error != std::errc{} || space == record.data() || space == last || *space != ' ') return false;
+  const char* space = ReadNumber(record.data(), last, position);
+  if (space == nullptr || space == last || *space != ' ') return false;
   std::string_view unescaped;
   if (!Unescape(std::string_view(space + 1, last), plain, kLongestKeptLine, text, unescaped)) return false;
   // A line without result is 0; any other position stands inside its line, at the start of a

@@ -27,8 +27,8 @@ class Records {
   Records(int descriptor, std::uintmax_t largest);
 
   // The next record, without its line feed, valid until the next call; a NUL takes the line
-  // feed's place. `plain` says that it holds neither a backslash nor a NUL: nothing in it is
-  // escaped. False at the end of the file, for a last record without a line feed (a truncated
+  // feed's place. `plain` says that it holds no backslash, carriage return or NUL: nothing in it
+  // is escaped. False at the end of the file, for a last record without a line feed (a truncated
   // file), for a record longer than kLongestRecord, and when the file cannot be read or grows
   // beyond its largest size.
   bool Next(std::string_view& record, bool& plain);
