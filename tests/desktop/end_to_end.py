@@ -309,6 +309,15 @@ class DesktopWindowTest(unittest.TestCase):
         menu = wait_for("the system menu", lambda: self.program.find("popup menu"))
         return wait_for("its Keep Results", lambda: self.program.find("menu item", "Keep Results", menu))
 
+    def test_alt_hyphen_opens_the_system_menu_as_alt_space_does(self):
+        # For the desktops that keep Alt+Space for their own window menu.
+        xdotool("key", "alt+minus")
+        menu = wait_for("the system menu", lambda: self.program.find("popup menu"))
+        wait_for("its About", lambda: self.program.find("menu item", "About Reckoner...", menu))
+        xdotool("key", "Escape")
+        wait_for("the menu to close", lambda: self.program.find("popup menu") is None)
+        self.assertEqual(text_of(self.program.expression()), "")
+
     def test_keep_results_in_the_system_menu_brings_the_list_back(self):
         item = self.keep_results_item()
         self.assertFalse(item.getState().contains(pyatspi.STATE_CHECKED))
