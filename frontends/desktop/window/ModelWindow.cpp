@@ -92,7 +92,7 @@ bool ModelWindow::TakeRightPress(POINT point) {
   return true;
 }
 
-bool ModelWindow::PressCaption(const QMouseEvent& event, bool doubleClick) {
+bool ModelWindow::PressCaption(const QMouseEvent& event) {
   using Part = WindowCaption::Part;
   Part part = m_caption ? m_caption->PartAt(event.position().toPoint()) : Part::None;
   if (part == Part::None) return false;
@@ -102,8 +102,6 @@ bool ModelWindow::PressCaption(const QMouseEvent& event, bool doubleClick) {
     if (part == Part::Title) {
       // The compositor moves the window; the model keeps its place, as for any move on Wayland.
       windowHandle()->startSystemMove();
-    } else if (part == Part::SystemMenu && doubleClick) {
-      if (m_enabled) m_input.Pass(platform::FrameCommand{SC_CLOSE});
     } else {
       m_heldPart = part;
       update();
@@ -113,11 +111,11 @@ bool ModelWindow::PressCaption(const QMouseEvent& event, bool doubleClick) {
 }
 
 void ModelWindow::mousePressEvent(QMouseEvent* event) {
-  if (!PressCaption(*event, false)) ModelSurface::mousePressEvent(event);
+  if (!PressCaption(*event)) ModelSurface::mousePressEvent(event);
 }
 
 void ModelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!PressCaption(*event, true)) ModelSurface::mouseDoubleClickEvent(event);
+  if (!PressCaption(*event)) ModelSurface::mouseDoubleClickEvent(event);
 }
 
 void ModelWindow::mouseReleaseEvent(QMouseEvent* event) {

@@ -51,7 +51,7 @@ class ModelWindow final : public ModelSurface {
  private:
   int CaptionHeight() const { return m_caption ? m_caption->Height() : 0; }
   // A press on the window's own caption: true when it was there.
-  bool PressCaption(const QMouseEvent& event, bool doubleClick);
+  bool PressCaption(const QMouseEvent& event);
 
   HWND m_handle;
   QRect m_client;        // where the model has the client area, on its screen

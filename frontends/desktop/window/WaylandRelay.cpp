@@ -5,6 +5,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <chrono>
@@ -155,14 +156,12 @@ WaylandRelay::~WaylandRelay() {
 }
 
 bool WaylandRelay::TakenByQt() {
-  // Qt's Wayland client takes the descriptor and clears the variable; where it is still set,
-  // Qt went another way.
-  if (std::getenv("WAYLAND_SOCKET")) {
-    ::unsetenv("WAYLAND_SOCKET");
-    return false;
-  }
-  m_qts = -1;
-  return true;
+  // Qt's Wayland client takes the descriptor and clears the variable; where it is still set, Qt
+  // went another way, and where Qt fell back to X11 after taking it, the relay carries nothing.
+  bool taken = !std::getenv("WAYLAND_SOCKET");
+  ::unsetenv("WAYLAND_SOCKET");
+  if (taken) m_qts = -1;
+  return taken && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void WaylandRelay::Watch(std::function<void()> lost) {
