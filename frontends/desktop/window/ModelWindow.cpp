@@ -96,6 +96,7 @@ bool ModelWindow::PressCaption(const QMouseEvent& event) {
   using Part = WindowCaption::Part;
   Part part = m_caption ? m_caption->PartAt(event.position().toPoint()) : Part::None;
   if (part == Part::None) return false;
+  m_captionButtons |= event.button();
   if (event.button() == Qt::RightButton) {
     if (m_enabled) m_input.Pass(platform::FrameCommand{SC_MOUSEMENU});
   } else if (event.button() == Qt::LeftButton) {
@@ -120,10 +121,11 @@ void ModelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void ModelWindow::mouseReleaseEvent(QMouseEvent* event) {
   using Part = WindowCaption::Part;
-  if (m_heldPart == Part::None) {
+  if (!(m_captionButtons & event->button())) {
     ModelSurface::mouseReleaseEvent(event);
     return;
   }
+  m_captionButtons &= ~event->button();
   if (event->button() != Qt::LeftButton) return;
   Part held = std::exchange(m_heldPart, Part::None);
   update();

@@ -61,7 +61,9 @@ class ModelWindow final : public ModelSurface {
   // The local files of the drag that is over the window; nothing for a drag that is not of files.
   std::optional<std::vector<std::string>> m_dragged;
   std::optional<WindowCaption> m_caption;
-  // The caption's button under the left button, which its release over the same button presses.
+  // The buttons pressed on the caption, whose releases are the caption's too, and the caption's
+  // button under the left one, which its release over the same button presses.
+  Qt::MouseButtons m_captionButtons;
   WindowCaption::Part m_heldPart = WindowCaption::Part::None;
 };
 
