@@ -75,7 +75,11 @@ std::optional<platform::InputEvent> TerminalLoop::NextEvent() {
       for (const platform::WindowMove& move : platform::view::MovesOntoScreen(m_screen)) Pass(move);
       continue;
     }
-    AwaitStartAnswers();
+    if (m_awaitingAnswers) {
+      // What came meanwhile, a close request with it, is taken before the first frame.
+      AwaitStartAnswers();
+      continue;
+    }
     Draw();
     Wait();
   }
