@@ -18,9 +18,9 @@
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
-// character to the screen's update, with the bytes the update takes; and from SIGTERM during a
-// long drop to the program's end; and the start with 100,000 kept results beside the start without,
-// both on a terminal that answers.
+// character to the screen's update, with the bytes the update takes; and from SIGTERM to the
+// program's end during a long drop and while it waits for a terminal that answers nothing; and the
+// start with 100,000 kept results beside the start without, both on a terminal that answers.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -236,11 +236,26 @@ void SigtermDuringLongDropToExit(benchmark::State& state) {
   }
 }
 
+// From SIGTERM to the program's end while it waits for the answers of a terminal that answers
+// nothing: the request is taken during the wait, not after it.
+void SigtermWhileAskingTheTerminalToExit(benchmark::State& state) {
+  for (auto _ : state) {
+    PtyProcess program({RECKONER_PROGRAM, "--terminal"});
+    if (program.ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) state.SkipWithError("no question");
+    auto start = Clock::now();
+    program.Terminate();
+    int status = program.Wait();
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end normally");
+  }
+}
+
 BENCHMARK(StartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(StartToFirstFrameOnAnsweringTerminal)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(StartToFirstFrameWithKeptResults)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+BENCHMARK(SigtermWhileAskingTheTerminalToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(SigtermDuringLongDropToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace
