@@ -21,8 +21,13 @@ using namespace std::chrono_literals;
 
 // The frame's last corner.
 constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
-// The most the screen's cells may add to the window's own memory.
+// The most the screen's cells may add to the window's own memory. The address sanitizer keeps
+// what is freed for a while, and each frame's cells with it.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kMostKilobytesForTheScreen = 24 * 1024;
+#else
 constexpr long kMostKilobytesForTheScreen = 10 * 1024;
+#endif
 
 long PeakKilobytes(const ProgramOnPty& program) { return std::strtol(program.StatusField("VmHWM").c_str(), nullptr, 10); }
 
