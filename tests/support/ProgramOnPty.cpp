@@ -65,6 +65,11 @@ bool ProgramOnPty::Shows(std::string_view marker, std::chrono::milliseconds limi
   return true;
 }
 
+std::size_t ProgramOnPty::ReadUntil(std::string_view marker, std::chrono::milliseconds limit) {
+  std::size_t before = m_output.size();
+  return Shows(marker, limit) ? m_output.size() - before : 0;
+}
+
 std::size_t ProgramOnPty::Drain(std::chrono::milliseconds quiet) {
   std::size_t before = m_output.size();
   while (ReadSome(static_cast<int>(quiet.count()))) {
@@ -98,7 +103,8 @@ std::optional<int> ProgramOnPty::Wait(std::chrono::milliseconds limit) {
       return m_status;
     }
     if (Clock::now() >= end) return std::nullopt;
-    // The program's last output must not fill the pty and hold it up.
+    // The program's last output must not fill the pty and hold it up. Its end closes the pty,
+    // which wakes the wait at once.
     ReadSome(5);
   }
 }

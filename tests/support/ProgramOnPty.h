@@ -34,6 +34,8 @@ class ProgramOnPty {
 
   // Reads until `marker` has come, through pauses of the output, for at most `limit`.
   bool Shows(std::string_view marker, std::chrono::milliseconds limit);
+  // The same; the bytes read meanwhile, 0 when the marker did not come.
+  std::size_t ReadUntil(std::string_view marker, std::chrono::milliseconds limit);
   // Reads until nothing has come for `quiet`; the bytes read.
   std::size_t Drain(std::chrono::milliseconds quiet);
   // Everything the program wrote so far and was read.
