@@ -11,13 +11,6 @@ namespace terminal {
 // keyboard does not send in raw mode: only kill does) become notices that the input loop reads
 // from Descriptor(). SIGTSTP gives the terminal back before the program stops, and SIGCONT takes
 // it again, with a notice that the screen is to be drawn anew.
-// From the program's first instruction until a session takes them, SIGTERM, SIGHUP and SIGINT are
-// held back, so that a close request that comes before anything could save the settings is not
-// lost to their default action: the session tells it as a notice once it has taken them. A program
-// that hands over to another executable releases them first.
-void HoldCloseRequests();
-void ReleaseCloseRequests();
-
 class TerminalSession {
  public:
   // The modes the program asks for, and what undoes them.
@@ -62,5 +55,12 @@ class TerminalSession {
   // Gives the terminal back now; later calls do nothing.
   void Restore();
 };
+
+// From the program's first instruction until a session takes them, SIGTERM, SIGHUP and SIGINT are
+// held back, so that a close request that comes before anything could save the settings is not
+// lost to their default action: the session tells it as a notice once it has taken them. A program
+// that hands over to another executable releases them first.
+void HoldCloseRequests();
+void ReleaseCloseRequests();
 
 }  // namespace terminal
