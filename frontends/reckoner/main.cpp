@@ -8,6 +8,7 @@
 #include "frontends/reckoner/CommandLine.h"
 #include "frontends/reckoner/DesktopProgram.h"
 #include "frontends/terminal/TerminalFrontEnd.h"
+#include "frontends/terminal/session/TerminalSession.h"
 
 #ifdef RECKONER_DESKTOP
 constexpr bool kDesktopBuilt = true;
@@ -16,6 +17,7 @@ constexpr bool kDesktopBuilt = false;
 #endif
 
 int main(int argc, char** argv) {
+  terminal::HoldCloseRequests();
   // The terminal's characters and their widths; numbers keep the "C" locale's form.
   std::setlocale(LC_CTYPE, "");
   std::string error;
@@ -33,7 +35,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "reckoner: %s\n", error.c_str());
     return 2;
   }
-  if (*frontEnd == reckoner::FrontEnd::Desktop) return reckoner::RunOnDesktop(argv[0], commandLine->files);
+  if (*frontEnd == reckoner::FrontEnd::Desktop) {
+    terminal::ReleaseCloseRequests();
+    return reckoner::RunOnDesktop(argv[0], commandLine->files);
+  }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     std::fputs("reckoner: the terminal window needs a terminal as standard input and output\n", stderr);
     return 2;
