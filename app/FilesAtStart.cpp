@@ -27,7 +27,7 @@ FilesAtStart::FilesAtStart(platform::InputSource& input, std::vector<std::string
     : m_input(input), m_files(std::move(files)) {}
 
 std::optional<platform::InputEvent> FilesAtStart::NextEvent() {
-  if (!m_dropped) {
+  if (!m_dropped && !m_input.EndRequested()) {
     if (std::optional<POINT> point = ExpressionBoxDropPoint()) {
       m_dropped = true;
       return platform::FileDrop{std::move(m_files), *point, {}};

@@ -1,10 +1,6 @@
 #include <benchmark/benchmark.h>
-#include <poll.h>
-#include <pty.h>
 #include <signal.h>
-#include <stdlib.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,13 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/ProgramOnPty.h"
 #include "tests/support/TemporaryFolder.h"
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
-// character to the screen's update, with the bytes the update takes; and from SIGTERM during a
-// long drop to the program's end; and the start with 100,000 kept results beside the start without,
-// both on a terminal that answers.
+// character to the screen's update, with the bytes the update takes; and from SIGTERM to the
+// program's end during a long drop and while it waits for a terminal that answers nothing; and the
+// start with 100,000 kept results beside the start without, both on a terminal that answers.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -28,94 +25,23 @@ using Clock = std::chrono::steady_clock;
 // The frame's last corner: once it has come, the first frame is whole.
 constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
 
-class PtyProcess {
- public:
-  // `settings` holds the settings directory and, in its "state", the kept results.
-  explicit PtyProcess(std::vector<std::string> command, std::string settings = SettingsDirectory()) {
-    winsize size{24, 80, 0, 0};
-    std::string state = settings + "/state";
-    m_pid = forkpty(&m_master, nullptr, nullptr, &size);
-    if (m_pid == 0) {
-      setenv("TERM", "xterm-256color", 1);
-      setenv("LC_ALL", "C.UTF-8", 1);
-      setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-      setenv("XDG_STATE_HOME", state.c_str(), 1);
-      std::vector<char*> arguments;
-      for (std::string& argument : command) arguments.push_back(argument.data());
-      arguments.push_back(nullptr);
-      execv(arguments[0], arguments.data());
-      _exit(127);
-    }
-  }
-  ~PtyProcess() {
-    if (m_pid > 0) {
-      kill(m_pid, SIGTERM);
-      Drain(std::chrono::milliseconds(200));
-      waitpid(m_pid, nullptr, 0);
-    }
-    if (m_master >= 0) close(m_master);
-  }
+// One places folder for the whole run (HOME and the XDG folders), removed when the benchmark ends.
+const std::string& Places() {
+  static const test::TemporaryFolder folder("reckoner-bench");
+  static const std::string path = folder.Path().string();
+  return path;
+}
 
-  // Reads until `marker` has come, or for at most `limit`; the bytes read.
-  std::size_t ReadUntil(std::string_view marker, std::chrono::milliseconds limit) {
-    std::string seen;
-    auto end = Clock::now() + limit;
-    while (seen.find(marker) == std::string::npos && Clock::now() < end) {
-      if (!ReadSome(seen, 50)) break;
-    }
-    return seen.size();
-  }
-  // Reads until `marker` has come, through pauses of the output, for at most `limit`.
-  bool Shows(std::string_view marker, std::chrono::milliseconds limit) {
-    std::string seen;
-    for (auto end = Clock::now() + limit; seen.find(marker) == std::string::npos;) {
-      if (Clock::now() >= end) return false;
-      ReadSome(seen, 50);
-    }
-    return true;
-  }
-  // Reads until nothing has come for `quiet`; the bytes read.
-  std::size_t Drain(std::chrono::milliseconds quiet) {
-    std::string seen;
-    while (ReadSome(seen, static_cast<int>(quiet.count()))) {
-    }
-    return seen.size();
-  }
-  void Terminate() { kill(m_pid, SIGTERM); }
-  void Write(std::string_view bytes) { [[maybe_unused]] ssize_t written = write(m_master, bytes.data(), bytes.size()); }
-  int Wait() {
-    Drain(std::chrono::milliseconds(0));
-    int status = 0;
-    waitpid(m_pid, &status, 0);
-    m_pid = -1;
-    return status;
-  }
+// The program on a pseudo-terminal of 80 x 24, with the places `places`.
+std::unique_ptr<test::ProgramOnPty> Start(std::vector<std::string> command, const std::string& places = Places()) {
+  return std::make_unique<test::ProgramOnPty>(std::move(command), places);
+}
 
-  // One settings directory for the whole run, removed when the benchmark ends.
-  static const std::string& SettingsDirectory() {
-    static const test::TemporaryFolder folder("reckoner-bench");
-    static const std::string path = folder.Path().string();
-    return path;
-  }
-
- private:
-  bool ReadSome(std::string& seen, int timeoutMilliseconds) {
-    pollfd ready{m_master, POLLIN, 0};
-    if (poll(&ready, 1, timeoutMilliseconds) <= 0) return false;
-    char buffer[4096];
-    ssize_t count = read(m_master, buffer, sizeof buffer);
-    if (count <= 0) return false;
-    seen.append(buffer, static_cast<std::size_t>(count));
-    return true;
-  }
-
-  int m_master = -1;
-  pid_t m_pid = -1;
-};
+int EndStatus(test::ProgramOnPty& program) { return program.Wait(std::chrono::seconds(10)).value_or(-1); }
 
 void StartToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
-    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
+    auto program = Start({RECKONER_PROGRAM, "--terminal"});
     if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
     state.PauseTiming();
     program.reset();
@@ -125,7 +51,7 @@ void StartToFirstFrame(benchmark::State& state) {
 
 // Answers the questions the program asks a terminal at start: a dark background, then its device
 // attributes, as nearly every terminal answers them.
-bool AnswerStartQuestions(PtyProcess& program) {
+bool AnswerStartQuestions(test::ProgramOnPty& program) {
   if (program.ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) return false;
   program.Write("\x1B]11;rgb:0000/0000/0000\x1B\\\x1B[?62;22c");
   return true;
@@ -134,7 +60,7 @@ bool AnswerStartQuestions(PtyProcess& program) {
 // The same on a terminal that answers; StartToFirstFrame is one that answers nothing.
 void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
   for (auto _ : state) {
-    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
+    auto program = Start({RECKONER_PROGRAM, "--terminal"});
     if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
     if (program->ReadUntil(kFrameEnd, std::chrono::seconds(5)) == 0) state.SkipWithError("no frame");
     state.PauseTiming();
@@ -143,16 +69,16 @@ void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
   }
 }
 
-// Settings with Keep Results on and a kept file of `count` lines and as many expressions, in a
-// directory of their own.
+// Places with Keep Results on in the settings and a kept file of `count` lines and as many
+// expressions, in a folder of their own.
 std::string KeptResultsOf(int count) {
-  std::filesystem::path settings = std::filesystem::path(PtyProcess::SettingsDirectory()) / "kept";
-  std::filesystem::create_directories(settings / "reckoner");
-  std::filesystem::create_directories(settings / "state" / "reckoner");
-  std::FILE* profile = std::fopen((settings / "reckoner" / "RECKONER.INI").c_str(), "w");
+  std::filesystem::path places = std::filesystem::path(Places()) / "kept";
+  std::filesystem::create_directories(places / "config" / "reckoner");
+  std::filesystem::create_directories(places / "state" / "reckoner");
+  std::FILE* profile = std::fopen((places / "config" / "reckoner" / "RECKONER.INI").c_str(), "w");
   std::fputs("[Settings]\nKeepResults=1\n", profile);
   std::fclose(profile);
-  std::FILE* kept = std::fopen((settings / "state" / "reckoner" / "results").c_str(), "w");
+  std::FILE* kept = std::fopen((places / "state" / "reckoner" / "results").c_str(), "w");
   std::fprintf(kept, "Reckoner results 1\nlines %d\n", count);
   for (int i = 0; i < count; ++i) {
     std::string expression = std::to_string(i) + "*2+1";
@@ -161,7 +87,7 @@ std::string KeptResultsOf(int count) {
   std::fprintf(kept, "history %d\n", count);
   for (int i = count - 1; i >= 0; --i) std::fprintf(kept, "%d*2+1\n", i);
   std::fclose(kept);
-  return settings.string();
+  return places.string();
 }
 
 // The kept file is written again before each start, since each run's close saves the list over it;
@@ -172,9 +98,9 @@ void StartToFirstFrameWithKeptResults(benchmark::State& state) {
   const std::string newest = std::to_string(count - 1) + "*2+1 = " + std::to_string((count - 1) * 2 + 1);
   for (auto _ : state) {
     state.PauseTiming();
-    std::string settings = KeptResultsOf(count);
+    std::string places = KeptResultsOf(count);
     state.ResumeTiming();
-    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"}, settings);
+    auto program = Start({RECKONER_PROGRAM, "--terminal"}, places);
     if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
     if (!program->Shows(newest, std::chrono::seconds(5))) state.SkipWithError("the newest line is not shown");
     state.PauseTiming();
@@ -185,13 +111,14 @@ void StartToFirstFrameWithKeptResults(benchmark::State& state) {
 
 void CalculatorCommandLine(benchmark::State& state) {
   for (auto _ : state) {
-    PtyProcess calculator({RECKONER_CALC, "1+1"});
-    calculator.Wait();
+    auto calculator = Start({RECKONER_CALC, "1+1"});
+    EndStatus(*calculator);
   }
 }
 
 void TypedCharacterToUpdate(benchmark::State& state) {
-  PtyProcess program({RECKONER_PROGRAM, "--terminal"});
+  auto started = Start({RECKONER_PROGRAM, "--terminal"});
+  test::ProgramOnPty& program = *started;
   program.ReadUntil(kFrameEnd, std::chrono::seconds(5));
   program.Drain(std::chrono::milliseconds(100));
   std::size_t bytes = 0;
@@ -216,21 +143,37 @@ void TypedCharacterToUpdate(benchmark::State& state) {
 // From SIGTERM to the program's end while it reads a long drop: a sparse file of gigabytes of NUL
 // bytes without a line feed, pasted as its path.
 void SigtermDuringLongDropToExit(benchmark::State& state) {
-  std::filesystem::path endless = std::filesystem::path(PtyProcess::SettingsDirectory()) / "endless.txt";
+  std::filesystem::path endless = std::filesystem::path(Places()) / "endless.txt";
   std::FILE* file = std::fopen(endless.c_str(), "w");
   std::fputs("1+1\n", file);
   std::fclose(file);
   std::filesystem::resize_file(endless, std::uintmax_t{16} << 30);
   for (auto _ : state) {
-    PtyProcess program({RECKONER_PROGRAM, "--terminal"});
+    auto started = Start({RECKONER_PROGRAM, "--terminal"});
+    test::ProgramOnPty& program = *started;
     program.ReadUntil(kFrameEnd, std::chrono::seconds(5));
     program.Drain(std::chrono::milliseconds(100));
     program.Write("\x1b[200~" + endless.string() + "\x1b[201~");
     if (!program.Shows(">> = ", std::chrono::seconds(5))) state.SkipWithError("the drop did not start");
     program.Drain(std::chrono::milliseconds(100));
     auto start = Clock::now();
-    program.Terminate();
-    int status = program.Wait();
+    program.Signal(SIGTERM);
+    int status = EndStatus(program);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end normally");
+  }
+}
+
+// From SIGTERM to the program's end while it waits for the answers of a terminal that answers
+// nothing: the request is taken during the wait, not after it.
+void SigtermWhileAskingTheTerminalToExit(benchmark::State& state) {
+  for (auto _ : state) {
+    auto started = Start({RECKONER_PROGRAM, "--terminal"});
+    test::ProgramOnPty& program = *started;
+    if (program.ReadUntil("\x1B[c", std::chrono::seconds(5)) == 0) state.SkipWithError("no question");
+    auto start = Clock::now();
+    program.Signal(SIGTERM);
+    int status = EndStatus(program);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("the program did not end normally");
   }
@@ -241,6 +184,7 @@ BENCHMARK(StartToFirstFrameOnAnsweringTerminal)->Unit(benchmark::kMillisecond)->
 BENCHMARK(StartToFirstFrameWithKeptResults)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(CalculatorCommandLine)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(TypedCharacterToUpdate)->Unit(benchmark::kMicrosecond)->UseRealTime()->Iterations(200);
+BENCHMARK(SigtermWhileAskingTheTerminalToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 BENCHMARK(SigtermDuringLongDropToExit)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 }  // namespace

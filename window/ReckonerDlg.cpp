@@ -176,7 +176,7 @@ BOOL CReckonerDlg::PreTranslateKey(MSG* message) {
   if (message->message == WM_KEYDOWN) {
     if (::TranslateAccelerator(m_hWnd, m_hAccel, message)) return TRUE;
     if (message->wParam == VK_CONTROL) {
-      GetDlgItem(IDC_LINE_NUMBERS)->ShowWindow(SW_SHOWNORMAL);
+      ShowLineNumbers();
       return FALSE;
     }
     if (message->wParam == VK_ESCAPE) m_bEscapePressed = TRUE;

@@ -62,6 +62,7 @@ class CReckonerDlg : public CDialog {
   // The line is an int: the list holds far more than 65,536 lines.
   void InsertResult(int line, DWORD selection);
   void InsertVisibleLine(UINT commandId);
+  void ShowLineNumbers();
   void CombineResults(UINT commandId);
   void CopyToClipboard(UINT commandId);
 

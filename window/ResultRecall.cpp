@@ -61,6 +61,23 @@ void CReckonerDlg::InsertVisibleLine(UINT commandId) {
   if (line < m_lbResults.GetCount()) InsertResult(line, m_cbExpression.GetEditSel());
 }
 
+// The digits of Ctrl+1 to Ctrl+8 stand beside the lines the list shows whole: seven when the
+// horizontal scroll bar takes a line of the terminal's list. Ctrl+8 still inserts the line after
+// them, the top index + 8.
+void CReckonerDlg::ShowLineNumbers() {
+  int shown = std::clamp(m_lbResults.GetVisibleCount(), 1, 8);
+  CString digits;
+  for (int digit = 1; digit <= shown; ++digit) {
+    if (digit > 1) digits += '\n';
+    digits += static_cast<char>('0' + digit);
+  }
+  CWnd* numbers = GetDlgItem(IDC_LINE_NUMBERS);
+  CString present;
+  numbers->GetWindowText(present);
+  if (present != digits) numbers->SetWindowText(digits);
+  numbers->ShowWindow(SW_SHOWNORMAL);
+}
+
 void CReckonerDlg::OnInsertLine1() { InsertVisibleLine(ID_INSERT_LINE1); }
 void CReckonerDlg::OnInsertLine2() { InsertVisibleLine(ID_INSERT_LINE2); }
 void CReckonerDlg::OnInsertLine3() { InsertVisibleLine(ID_INSERT_LINE3); }

@@ -24,6 +24,7 @@
 #include "frontends/desktop/window/DesktopInput.h"
 #include "frontends/desktop/window/DisplayWatch.h"
 #include "frontends/desktop/window/ScreenWatch.h"
+#include "frontends/desktop/window/WaylandRelay.h"
 #include "platform/clipboard/ClipboardLineEnds.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/executable/ApplicationNames.h"
@@ -104,7 +105,10 @@ int RunDesktop(int argc, char** argv) {
   std::vector<char*> qtArguments(argv, argv + separator);
   qtArguments.push_back(nullptr);
   int qtArgc = separator;
+  // Before Qt connects, and gone only after Qt is.
+  std::unique_ptr<WaylandRelay> relay = WaylandRelay::Start();
   QApplication application(qtArgc, qtArguments.data());
+  if (relay && !relay->TakenByQt()) relay.reset();
   std::vector<std::string> files;
   for (int i = 1; i < qtArgc; ++i) {
     std::string_view argument = qtArguments[i];
@@ -122,6 +126,7 @@ int RunDesktop(int argc, char** argv) {
   HelpWindow help;
   CloseOnSignal closeOnSignal(input);
   DisplayWatch display([&input] { input.DisplayLost(); });
+  if (relay) relay->Watch([&input] { input.DisplayLost(); });
   AccessibilityBridge accessibility(input.Windows(), input);
   input.SetAccessibility(&accessibility);
 
@@ -146,6 +151,7 @@ int RunDesktop(int argc, char** argv) {
 
   platform::WindowSystem::the().SetWorkingHook(nullptr, kWorkFrame);
   input.SetAccessibility(nullptr);
+  if (relay) relay->Watch(nullptr);
   if (input.HasLostDisplay()) {
     std::fputs("reckoner: the display went away; the window was closed and its settings saved\n", stderr);
     return code == 0 ? 1 : code;

@@ -33,4 +33,15 @@ bool DisplayPresent();
 
 extern const char* const kUsage;
 
+// What reckoner-desktop is asked for by the arguments before "--", where Qt's options stand too:
+// its usage, its version, or else the window.
+enum class DesktopRequest { Window, Help, Version };
+DesktopRequest DesktopRequestOf(int argc, char** argv);
+
+extern const char* const kDesktopUsage;
+
+// The help and the version on standard output: 0, or 2 after saying on standard error, as
+// `program`, why the text did not reach it (a full disk, a closed descriptor).
+int WriteOut(const std::string& text, const char* program);
+
 }  // namespace reckoner

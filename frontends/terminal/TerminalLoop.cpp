@@ -1,7 +1,6 @@
 #include "frontends/terminal/TerminalLoop.h"
 
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,6 +8,7 @@
 #include "frontends/terminal/input/PasteEvents.h"
 #include "frontends/terminal/render/ScreenRenderer.h"
 #include "frontends/terminal/screen/TerminalBackground.h"
+#include "frontends/terminal/screen/TerminalSize.h"
 #include "platform/base/Messages.h"
 #include "platform/base/VirtualKeys.h"
 #include "platform/core/WindowSystem.h"
@@ -29,12 +29,6 @@ constexpr SIZE kDoubleClickArea{2, 0};
 // After SIGTERM or SIGHUP: close requests until the program has ended, at most this many (a
 // question may stand in the way of the first).
 constexpr int kMostCloseRequests = 8;
-
-SIZE TerminalSize(SIZE fallback) {
-  winsize size{};
-  if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return fallback;
-  return {size.ws_col, size.ws_row};
-}
 
 // Instead of a window cut off, the size it needs, wrapped to the terminal's width.
 void DrawTooSmall(CellGrid& grid, SIZE needed) {
@@ -75,7 +69,11 @@ std::optional<platform::InputEvent> TerminalLoop::NextEvent() {
       for (const platform::WindowMove& move : platform::view::MovesOntoScreen(m_screen)) Pass(move);
       continue;
     }
-    AwaitStartAnswers();
+    if (m_awaitingAnswers) {
+      // What came meanwhile, a close request with it, is taken before the first frame.
+      AwaitStartAnswers();
+      continue;
+    }
     Draw();
     Wait();
   }

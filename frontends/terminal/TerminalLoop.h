@@ -30,6 +30,8 @@ class TerminalLoop final : public platform::InputSource {
   // During long work: what the terminal sent meanwhile, and a close request after SIGTERM or
   // SIGHUP, without waiting.
   std::optional<platform::InputEvent> ReadyEvent() override;
+  // After SIGTERM or SIGHUP, or once the terminal has gone.
+  bool EndRequested() const override { return m_closeRequests >= 0; }
   // During long work without input (the window system's working hook, every kLongWorkFrame):
   // the screen as it is now.
   void DrawDuringWork() { Draw(); }

@@ -115,7 +115,7 @@ inline constexpr UINT SC_MINIMIZE = 0xF020;
 inline constexpr UINT SC_RESTORE = 0xF030;
 inline constexpr UINT SC_MOVE = 0xF040;       // moves the window with the arrow keys until Enter
 inline constexpr UINT SC_MOUSEMENU = 0xF090;  // opens the system menu as a click on its box does
-inline constexpr UINT SC_KEYMENU = 0xF100;    // opens the system menu from the keyboard (Alt+Space)
+inline constexpr UINT SC_KEYMENU = 0xF100;    // opens the system menu from the keyboard (Alt+Space, Alt+Hyphen)
 
 // Parts of a window frame, as a mouse press finds them.
 inline constexpr WPARAM HTNOWHERE = 0;

@@ -97,8 +97,9 @@ LRESULT DefWindowProc(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam == VK_F4) SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSCHAR:
-      // Alt+Space opens the system menu of the window that holds the focus.
-      if (wParam == ' ') SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      // Alt+Space opens the system menu of the window that holds the focus, and so does
+      // Alt+Hyphen, for desktops that keep Alt+Space for their own window menu.
+      if (wParam == ' ' || wParam == '-') SendMessage(System().TopLevelOf(handle), WM_SYSCOMMAND, SC_KEYMENU, ' ');
       return 0;
     case WM_PAINT: {
       PAINTSTRUCT paint;

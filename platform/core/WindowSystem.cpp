@@ -277,6 +277,10 @@ void WindowSystem::ShowWork() {
 
 bool WindowSystem::KeepWorking() {
   if (m_workStopped) return false;
+  if (m_inputSource && !m_inputClosed && m_inputSource->EndRequested()) {
+    m_workStopped = true;
+    return false;
+  }
   if (++m_stepsSinceClock < kStepsPerClockReading) return true;
   m_stepsSinceClock = 0;
   auto now = std::chrono::steady_clock::now();

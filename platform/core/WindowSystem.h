@@ -79,7 +79,8 @@ class WindowSystem {
   // it skips the rest of a line too long to calculate).
   // Every few milliseconds it takes the input that is ready (InputSource::ReadyEvent), held for
   // the next modal loop as WorkInput holds it, and shows the screen as the working hook does.
-  // False once the user asked to stop: from then on until a modal loop next takes input.
+  // False once the user asked to stop: from then on until a modal loop next takes input. False
+  // at once while the input source says the program is to end (InputSource::EndRequested).
   bool KeepWorking();
   // Work whose halfway state must not be seen (a list filled before its window's first frame):
   // while one lives, long work shows nothing, neither the working hook nor its paints, and the

@@ -52,6 +52,11 @@ class InputSource {
   // is not told here: it comes from NextEvent when the work is done. The front end may do what it
   // may do inside NextEvent, except wait.
   virtual std::optional<InputEvent> ReadyEvent() { return std::nullopt; }
+
+  // Whether the program is asked to end from outside (the terminal's SIGTERM or SIGHUP): long work
+  // stops at once, even after a close request that a message box of the work took as its own,
+  // and the close requests that follow close the windows.
+  virtual bool EndRequested() const { return false; }
 };
 
 }  // namespace platform

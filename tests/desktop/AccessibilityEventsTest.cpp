@@ -205,6 +205,35 @@ class AccessibilityEventsTest : public QObject {
     QCOMPARE(focus.last(), QString("focus@Calculation:"));
   }
 
+  // The focus as a command leaves it: told once, where it ends, and not at all where it ends
+  // where it was.
+  void theFocusIsToldOnlyWhereItEndsElsewhere_data() {
+    QTest::addColumn<QList<int>>("moves");
+    QTest::addColumn<QStringList>("raised");
+    QTest::newRow("away-and-back") << QList<int>{0, IDC_EXPRESSION} << QStringList{};
+    QTest::newRow("to-the-dialog-and-back") << QList<int>{-1, IDC_EXPRESSION} << QStringList{};
+    QTest::newRow("to-a-button") << QList<int>{IDC_CALCULATE} << QStringList{"focus@Calculate"};
+    QTest::newRow("through-a-button-to-the-list")
+        << QList<int>{IDC_CALCULATE, IDC_RESULTS} << QStringList{"focus@Results:"};
+    QTest::newRow("to-nothing") << QList<int>{0} << QStringList{};
+  }
+
+  void theFocusIsToldOnlyWhereItEndsElsewhere() {
+    QFETCH(QList<int>, moves);
+    QFETCH(QStringList, raised);
+    AccessibleModel accessible;
+    ModelOnDesktop& model = accessible.Model();
+    QCOMPARE(GetFocus(), model.Item(IDC_EXPRESSION));
+    // 0 takes the focus from every window, -1 gives it to the dialog itself.
+    for (int id : moves) SetFocus(id == 0 ? HWND(0) : id < 0 ? model.Dialog() : model.Item(id));
+    accessible.Flush();
+    QCOMPARE(Matching("focus@"), raised);
+    // A flush with no move tells nothing again.
+    g_events.clear();
+    accessible.Flush();
+    QCOMPARE(Matching("focus@"), QStringList{});
+  }
+
   void lineObjectsStayBoundedAndTheUsedOnesStay() {
     desktop::AccessibleItemCache cache(3);
     HWND list = 7;

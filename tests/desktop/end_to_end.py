@@ -7,6 +7,7 @@ the desktop's clipboard (xclip) and accessibility (AT-SPI), as a user and a scre
 Runs inside scripts/virtual-desktop.sh, which gives it its own display, session bus and accessibility bus.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -308,6 +309,45 @@ class DesktopWindowTest(unittest.TestCase):
         xdotool("key", "alt+space")
         menu = wait_for("the system menu", lambda: self.program.find("popup menu"))
         return wait_for("its Keep Results", lambda: self.program.find("menu item", "Keep Results", menu))
+
+    def test_the_window_manager_is_told_no_window_changes_size(self):
+        # The calculator and the About box: a window manager offers no maximize button and no
+        # resizing border for a window whose smallest and largest sizes are one.
+        xdotool("key", "alt+space")
+        wait_for("the system menu", lambda: self.program.find("popup menu"))
+        xdotool("key", "a")
+        wait_for("the About box", lambda: self.program.find("dialog", "About Reckoner"))
+
+        def framed_windows():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.program.process.pid)],
+                                   capture_output=True, text=True).stdout.split()
+            hints = {}
+            for window in found:
+                described = subprocess.run(["xprop", "-id", window, "WM_NAME", "WM_NORMAL_HINTS", "_MOTIF_WM_HINTS"],
+                                           capture_output=True, text=True).stdout
+                if "Reckoner" in described and "_MOTIF_WM_HINTS(" in described:
+                    hints[window] = described
+            return hints if len(hints) == 2 else None
+        for described in wait_for("both windows", framed_windows).values():
+            smallest = re.search(r"minimum size: (\d+) by (\d+)", described)
+            largest = re.search(r"maximum size: (\d+) by (\d+)", described)
+            self.assertTrue(smallest and largest, described)
+            self.assertEqual(smallest.groups(), largest.groups(), described)
+            # Motif's hints: flags, functions, decorations; maximize is 0x10 of the functions and
+            # 0x40 of the decorations.
+            motif = [int(value, 16) for value in re.search(r"_MOTIF_WM_HINTS\(\w+\) = (.*)", described).group(1).split(", ")]
+            self.assertFalse(motif[1] & 0x10, described)
+            self.assertFalse(motif[2] & 0x40, described)
+        xdotool("key", "Escape")
+
+    def test_alt_hyphen_opens_the_system_menu_as_alt_space_does(self):
+        # For the desktops that keep Alt+Space for their own window menu.
+        xdotool("key", "alt+minus")
+        menu = wait_for("the system menu", lambda: self.program.find("popup menu"))
+        wait_for("its About", lambda: self.program.find("menu item", "About Reckoner...", menu))
+        xdotool("key", "Escape")
+        wait_for("the menu to close", lambda: self.program.find("popup menu") is None)
+        self.assertEqual(text_of(self.program.expression()), "")
 
     def test_keep_results_in_the_system_menu_brings_the_list_back(self):
         item = self.keep_results_item()

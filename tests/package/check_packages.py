@@ -125,7 +125,10 @@ class CheckersTest(unittest.TestCase):
                      "<binary>reckoner</binary>", '<content_rating type="oars-1.1"/>', "<image type=\"source\""):
             self.assertIn(part, metainfo)
         with open(entry) as text:
-            self.assertIn(f"Icon={APP_ID}\n", text.read())
+            lines = text.read()
+        # A file manager's "Open with" hands over the files the program takes at start.
+        for line in (f"Icon={APP_ID}\n", "Exec=reckoner-desktop %F\n", "MimeType=text/plain;\n"):
+            self.assertIn(line, lines)
 
 
 class UnpackedProgramsTest(unittest.TestCase):

@@ -128,6 +128,23 @@ TEST_F(LongWorkTest, WorkThatMustNotBeSeenShowsNothingAndTheIntervalStartsAfterI
   EXPECT_EQ(calls, 0) << "the interval counts from the end of the unshown work";
 }
 
+// Asked to end from outside, the program stops its long work at the next step, with no look at
+// the input first: a message box of the work may have taken the close request as its own.
+TEST_F(LongWorkTest, AnEndRequestedStopsTheWorkAtOnce) {
+  class EndingInput final : public platform::InputSource {
+   public:
+    std::optional<platform::InputEvent> NextEvent() override { return std::nullopt; }
+    bool EndRequested() const override { return ending; }
+    bool ending = false;
+  } input;
+  WindowSystem::the().SetInputSource(&input);
+  EXPECT_TRUE(KeepWorking());
+  input.ending = true;
+  EXPECT_FALSE(KeepWorking());
+  EXPECT_FALSE(KeepWorking());
+  WindowSystem::the().SetInputSource(nullptr);
+}
+
 // What the user does during long work: Escape stops it and is used up, a close request stops it
 // and waits with the rest for the next loop, in order.
 TEST(WorkInputTest, EscapeAndCloseRequestsStopTheWorkAndTheRestWaits) {

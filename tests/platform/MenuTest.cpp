@@ -475,7 +475,8 @@ TEST_F(MenuTest, TheSystemMenuHoldsTheWindowsCommandsAndTheAppendedItem) {
 }
 
 TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
-  enum class Opening { AltSpace, FrameButton };
+  // Alt+Hyphen opens the menu too, for the desktops that take Alt+Space for their own.
+  enum class Opening { AltSpace, AltHyphen, AltEquals, FrameButton };
   struct Row {
     const char* id;
     Opening opening;
@@ -485,6 +486,7 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
     bool minimized;
   };
   constexpr Opening altSpace = Opening::AltSpace;
+  constexpr Opening altHyphen = Opening::AltHyphen;
   const Row rows[] = {
       {"about-by-up-and-enter", altSpace, {{VK_UP}, {VK_RETURN}}, {SC_KEYMENU, kAbout}, -1, false},
       {"about-by-mnemonic", altSpace, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
@@ -493,6 +495,10 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
       {"minimize-by-mnemonic", altSpace, {{'N'}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
       {"grayed-restore-is-not-chosen", altSpace, {{VK_RETURN}, {'R'}, {VK_ESCAPE}}, {SC_KEYMENU}, -1, false},
       {"from-the-frame-button", Opening::FrameButton, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
+      {"about-after-alt-hyphen", altHyphen, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
+      {"close-after-alt-hyphen", altHyphen, {{'C'}}, {SC_KEYMENU, SC_CLOSE}, IDCANCEL, false},
+      {"minimize-after-alt-hyphen", altHyphen, {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
+      {"alt-with-another-sign-opens-nothing", Opening::AltEquals, {}, {}, -1, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -500,10 +506,17 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
     MenuDialog dialog;
     bool minimized = false;
     ScriptedInput script;
-    if (row.opening == Opening::FrameButton)
+    if (row.opening == Opening::FrameButton) {
       script.Event(platform::FrameCommand{SC_KEYMENU});
-    else
+    } else if (row.opening == Opening::AltSpace) {
       script.Press(VK_SPACE, Modifiers::Alt);
+    } else {
+      char sign = row.opening == Opening::AltHyphen ? '-' : '=';
+      script.Event(platform::KeyPress{VK_MENU})
+          .Event(platform::KeyPress{VK_PUNCTUATION, sign})
+          .Event(platform::KeyRelease{VK_PUNCTUATION})
+          .Event(platform::KeyRelease{VK_MENU});
+    }
     for (const Key& key : row.keys) script.Press(key.key, key.modifiers);
     script.Then([&] { minimized = IsIconic(dialog.Handle()) != FALSE; });
     EXPECT_EQ(dialog.Run(script), row.result);

@@ -209,6 +209,28 @@ TEST_F(CalculatorDialogTest, HoldingCtrlShowsTheDigitsAndReleasingCtrlOrAltHides
   EXPECT_EQ(visible, (std::vector<bool>{false, true, false, false}));
 }
 
+// A line too wide for the list brings the horizontal scroll bar, which takes the last of the
+// eight lines on the terminal: the digits stand beside the seven lines shown, and Ctrl+8 still
+// inserts the line after them.
+TEST_F(CalculatorDialogTest, TheDigitsStandBesideTheLinesShownOnly) {
+  std::vector<std::string> digits;
+  auto note = [&] { digits.push_back(Text(Item(IDC_LINE_NUMBERS))); };
+  for (int line = 1; line <= 9; ++line) script.Type(std::to_string(line)).Press(VK_RETURN);
+  script.Then([&] { SendMessage(Item(IDC_RESULTS), LB_SETTOPINDEX, 0, 0); });
+  script.KeyDown(VK_CONTROL).Then(note).KeyUp(VK_CONTROL);
+  script.Type(";" + std::string(200, 'w')).Press(VK_RETURN);
+  script.Then([&] {
+    SendMessage(Item(IDC_RESULTS), LB_SETTOPINDEX, 0, 0);
+    SetWindowText(Item(IDC_EXPRESSION), "");
+  });
+  script.KeyDown(VK_CONTROL).Then(note).Press('8', Modifiers::Control).KeyUp(VK_CONTROL);
+  std::string inserted;
+  script.Then([&] { inserted = Expression(); }).Click(IDCANCEL);
+  Run();
+  EXPECT_EQ(digits, (std::vector<std::string>{"1\n2\n3\n4\n5\n6\n7\n8", "1\n2\n3\n4\n5\n6\n7"}));
+  EXPECT_EQ(inserted, "8") << "the eighth line from the top, which the scroll bar hides";
+}
+
 // The system menu and the About box
 TEST_F(CalculatorDialogTest, TheSystemMenuEndsWithASeparatorTheAboutItemAndKeepResults) {
   std::vector<platform::MenuItem> items;

@@ -104,7 +104,9 @@ TEST(KeptResultsBoundsTest, WhatTheWriterWritesTheReaderReadsAtEachBound) {
     // The reader's size bound is the writer's largest file, but for the digits of its numbers.
     std::uintmax_t size = std::filesystem::file_size(path);
     EXPECT_LE(size, LargestKeptFile(kMostLines, kMostExpressions));
-    if (std::string_view(row.id) == "size-at-its-largest") EXPECT_GE(size + 100, LargestKeptFile(kMostLines, kMostExpressions));
+    if (std::string_view(row.id) == "size-at-its-largest") {
+      EXPECT_GE(size + 100, LargestKeptFile(kMostLines, kMostExpressions));
+    }
   }
 }
 

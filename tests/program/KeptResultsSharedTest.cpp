@@ -89,7 +89,9 @@ TEST_F(KeptResultsSharedTest, EmptyGivesUpOnlyTheLinesItsWindowShowed) {
       input.Then([] { SendMessage(Dialog(), WM_COMMAND, ID_RESULTS_EMPTY, 0); }).Type("3+3").Press(VK_RETURN);
     });
     Window other = Open(Calculating({"2+2"}));
-    if (otherCloses) EXPECT_EQ(Close(other), 0);
+    if (otherCloses) {
+      EXPECT_EQ(Close(other), 0);
+    }
     EXPECT_EQ(Close(emptying), 0);
     if (!otherCloses) {
       Kept alone = ReadKept();

@@ -79,7 +79,9 @@ TEST_F(KeptResultsTroubleTest, AFailedSaveIsToldAtEveryKindOfClose) {
         EXPECT_EQ(errors, "");
         EXPECT_EQ(atClose, (std::vector<ShownMessage>{{told, "Reckoner", MB_OK | MB_ICONEXCLAMATION}}));
       }
-      if (hadOld) EXPECT_EQ(Read(KeptResultsFile()), old);
+      if (hadOld) {
+        EXPECT_EQ(Read(KeptResultsFile()), old);
+      }
     }
   }
 }

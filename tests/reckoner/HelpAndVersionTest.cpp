@@ -1,4 +1,4 @@
-// reckoner --help and --version as a shell runs them: what reaches standard output, what is said
+// reckoner --help and --version, and reckoner-desktop's, as a shell runs them: what reaches standard output, what is said
 // on standard error when it cannot, and the exit status.
 #include <fcntl.h>
 #include <spawn.h>
@@ -29,7 +29,7 @@ std::string ReadFrom(std::FILE* file) {
   return text;
 }
 
-ProgramRun RunProgram(const char* option, Sink sink) {
+ProgramRun RunProgram(const char* program, const char* option, Sink sink) {
   std::FILE* out = std::tmpfile();
   std::FILE* err = std::tmpfile();
   posix_spawn_file_actions_t actions;
@@ -38,11 +38,12 @@ ProgramRun RunProgram(const char* option, Sink sink) {
   if (sink == Sink::DeviceFull) posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
   if (sink == Sink::Closed) posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
-  char* argv[] = {const_cast<char*>(RECKONER_PROGRAM), const_cast<char*>(option), nullptr};
+  char* argv[] = {const_cast<char*>(program), const_cast<char*>(option), nullptr};
+  // No display: a program that opened its window instead would fail.
   char* envp[] = {nullptr};
   pid_t child = -1;
   ProgramRun run;
-  if (posix_spawn(&child, RECKONER_PROGRAM, &actions, nullptr, argv, envp) == 0) {
+  if (posix_spawn(&child, program, &actions, nullptr, argv, envp) == 0) {
     int status = 0;
     waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -73,12 +74,37 @@ TEST(HelpAndVersionTest, TheTextReachesStandardOutputOrTheFailureIsSaid) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
-    ProgramRun run = RunProgram(row.option, row.sink);
+    ProgramRun run = RunProgram(RECKONER_PROGRAM, row.option, row.sink);
     EXPECT_EQ(run.status, row.status);
     EXPECT_TRUE(run.out.starts_with(row.outBegins)) << run.out;
     EXPECT_EQ(run.err, row.err);
   }
 }
+
+#ifdef RECKONER_DESKTOP_PROGRAM
+TEST(HelpAndVersionTest, TheDesktopWindowAnswersWithoutADisplay) {
+  const struct Row {
+    const char* id;
+    const char* option;
+    Sink sink;
+    int status;
+    const char* outBegins;
+    const char* err;
+  } rows[] = {
+      {"help", "--help", Sink::File, 0, "Usage: reckoner-desktop ", ""},
+      {"short-help", "-h", Sink::File, 0, "Usage: reckoner-desktop ", ""},
+      {"version", "--version", Sink::File, 0, "reckoner-desktop ", ""},
+      {"help-to-a-full-disk", "--help", Sink::DeviceFull, 2, "", "reckoner-desktop: write error: No space left on device\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    ProgramRun run = RunProgram(RECKONER_DESKTOP_PROGRAM, row.option, row.sink);
+    EXPECT_EQ(run.status, row.status);
+    EXPECT_TRUE(run.out.starts_with(row.outBegins)) << run.out;
+    EXPECT_EQ(run.err, row.err);
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace test

@@ -83,7 +83,7 @@ TEST_F(CellGridTest, EveryDepthTellsTheTonesApart) {
       EXPECT_NE(look(Tone::Disabled), look(Tone::Face));
       EXPECT_NE(look(Tone::ActiveCaption), look(Tone::InactiveCaption));
       EXPECT_NE(look(Tone::Face, terminal::kBold), look(Tone::Face));
-      if (depth == ColorDepth::Sixteen || depth == ColorDepth::Full) {
+      if (depth != ColorDepth::None) {
         EXPECT_NE(look(Tone::ScrollBar), look(Tone::Field));
         EXPECT_NE(look(Tone::Field), look(Tone::Face));
       }

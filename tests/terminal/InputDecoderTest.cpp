@@ -192,7 +192,7 @@ TEST(InputDecoderTest, BracketedPaste) {
   });
 }
 
-// A sequence may come in pieces; only a pause as long as the Escape delay ends it.
+// A sequence may come in pieces; a pause as long as the Escape delay settles only a lone Escape.
 TEST(InputDecoderTest, EscapeDelay) {
   InputDecoder decoder;
   decoder.Add('\x1b');
@@ -200,7 +200,9 @@ TEST(InputDecoderTest, EscapeDelay) {
   decoder.Timeout(InputDecoder::kEscapeDelay - 1);
   EXPECT_EQ(Drain(decoder), "");
   decoder.Add("[1;5");
-  decoder.Timeout(InputDecoder::kEscapeDelay - 1);
+  // Begun, the sequence waits for its end as long as it takes.
+  EXPECT_EQ(decoder.WaitLimit(), std::nullopt);
+  decoder.Timeout(InputDecoder::kEscapeDelay * 10);
   decoder.Add('D');
   EXPECT_EQ(Drain(decoder), "+Ctrl +Left -Left -Ctrl");
   EXPECT_EQ(decoder.WaitLimit(), std::nullopt);
@@ -209,6 +211,51 @@ TEST(InputDecoderTest, EscapeDelay) {
   decoder.Timeout(InputDecoder::kEscapeDelay - 1);
   decoder.Timeout(1);
   EXPECT_EQ(Drain(decoder), "+Esc#27 -Esc");
+}
+
+// A sequence in pieces, with a pause after each: however long the pauses, a sequence that has
+// begun is taken to its end, or skipped to it past its bound; only an Escape with nothing after it
+// is settled by a pause, as the Escape key.
+TEST(InputDecoderTest, SequencesInPiecesWhateverThePauses) {
+  struct Piece {
+    std::string bytes;
+    int pause;
+  };
+  const struct PiecesRow {
+    const char* id;
+    std::vector<Piece> pieces;
+    const char* events;
+  } rows[] = {
+      {"background-split-in-a-channel", {{"\x1b]11;rgb:ff", 120}, {"ff/ffff/ffff\x1b\\", 0}, {"1", 0}},
+       "bg#ffffff +1'1' -1"},
+      {"background-split-after-the-escape", {{"\x1b", 10}, {"]11;rgb:0/0/0\x07", 0}, {"a", 0}}, "bg#000000 +A'a' -A"},
+      {"string-terminator-split", {{"\x1b]11;rgb:0/0/0\x1b", 2000}, {"\\a", 0}}, "bg#000000 +A'a' -A"},
+      {"attributes-split", {{"\x1b[?6", 120}, {"2;22c", 0}, {"1", 0}}, "answered +1'1' -1"},
+      {"attributes-in-many-pieces", {{"\x1b", 10}, {"[", 500}, {"?", 500}, {"62;", 500}, {"22", 500}, {"c", 0}},
+       "answered"},
+      {"dcs-split", {{"\x1bP1+r54", 1000}, {"4e\x1b\\", 0}, {"b", 0}}, "+B'b' -B"},
+      {"key-split", {{"\x1b[1;5", 200}, {"D", 0}}, "+Ctrl +Left -Left -Ctrl"},
+      {"ss3-split", {{"\x1bO", 200}, {"P", 0}}, "+F1 -F1"},
+      {"mouse-split", {{"\x1b[<0;5", 300}, {";3M", 0}}, "press left 4,2"},
+      {"utf8-split", {{"\xc3", 200}, {"\xa9", 0}}, "'\\xc3' '\\xa9'"},
+      {"overlong-string-skipped-across-pauses",
+       {{"\x1b]52;c;" + std::string(5000, 'A'), 500}, {std::string(3000, 'A'), 500}, {"\x07" "b", 0}}, "+B'b' -B"},
+      {"overlong-string-ended-by-a-key", {{"\x1b]52;c;" + std::string(5000, 'A'), 500}, {"\x1b[A", 0}}, "+Up -Up"},
+      {"overlong-csi-skipped-across-a-pause", {{"\x1b[" + std::string(100, '1'), 500}, {"1A", 0}, {"b", 0}},
+       "+B'b' -B"},
+      {"lone-escape", {{"\x1b", InputDecoder::kEscapeDelay}, {"[A", 0}}, "+Esc#27 -Esc +Punct'[' -Punct +A'A' -A"},
+      {"escape-then-a-key-in-time", {{"\x1b", InputDecoder::kEscapeDelay - 1}, {"x", 0}}, "+Alt +X'x' -X -Alt"},
+      {"escape-after-a-sequence", {{"\x1b[A\x1b", InputDecoder::kEscapeDelay}}, "+Up -Up +Esc#27 -Esc"},
+  };
+  for (const PiecesRow& row : rows) {
+    SCOPED_TRACE(row.id);
+    InputDecoder decoder;
+    for (const Piece& piece : row.pieces) {
+      decoder.Add(piece.bytes);
+      if (piece.pause > 0) decoder.Timeout(piece.pause);
+    }
+    EXPECT_EQ(Drain(decoder), row.events);
+  }
 }
 
 // Never a piece of a sequence typed as text: every prefix of these, cut off, gives no text.

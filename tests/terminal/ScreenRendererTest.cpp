@@ -178,6 +178,61 @@ TEST_F(CalculatorWindow, ShowsFocusDefaultSelectionAndCaret) {
   EXPECT_EQ(listing.cursor, Find(listing, "4+1 = 5"));
 }
 
+// On every depth of colour and in both palettes, cell by cell: the face, the fields, the
+// selection, the focus, the default button, a greyed button and the scroll bar each look their own,
+// and every one is readable. A bold black would show as grey on many terminals of sixteen colours
+// or fewer, the default button greyed with it.
+TEST_F(CalculatorWindow, EveryDepthTellsTheStatesApartCellByCell) {
+  using terminal::ColorDepth;
+  using terminal::Look;
+  using terminal::Palette;
+  SendMessage(Item(IDC_RESULTS), LB_SETSEL, TRUE, 2);
+  EnableWindow(Item(ID_HELP), FALSE);
+  SetFocus(Item(IDC_RESULTS));
+  CellGrid listFocused = Draw();
+  // A focused button becomes the default: the focus is shown on another grid.
+  SetFocus(Item(IDCANCEL));
+  CellGrid exitFocused = Draw();
+  auto cellOf = [&](std::string_view text, int offset = 1, const CellGrid* grid = nullptr) {
+    if (!grid) grid = &listFocused;
+    std::optional<POINT> at = Find(*grid, text);
+    EXPECT_TRUE(at) << text << "\n" << grid->Rows();
+    return at ? grid->At(at->x + offset, at->y) : Cell{};
+  };
+  const struct {
+    const char* state;
+    Cell cell;
+  } states[] = {
+      {"face", cellOf("Results:")},
+      {"list", cellOf("2+1 = 3")},
+      {"expression box", cellOf("2*SIN(30)")},
+      {"selection", cellOf("3+1 = 4")},
+      {"focus", cellOf("Exit", 1, &exitFocused)},
+      {"default button", cellOf("Calculate")},
+      {"greyed button", cellOf("Help")},
+      {"scroll bar", cellOf("░", 0)},
+  };
+  ASSERT_EQ(states[7].cell.tone, Tone::ScrollBar) << listFocused.Rows();
+  // The pairs that must differ; the list and the box are both fields, the focus and the selection
+  // both highlighted, the face and the scroll bar alike where the bar stands on a field.
+  const std::pair<int, int> apart[] = {{0, 1}, {0, 2}, {1, 3}, {2, 3}, {0, 3}, {0, 5}, {0, 6}, {5, 6},
+                                       {1, 6}, {4, 5}, {1, 7}};
+  for (ColorDepth depth : {ColorDepth::Eight, ColorDepth::Sixteen, ColorDepth::Full}) {
+    for (Palette palette : {Palette::Light, Palette::Dark}) {
+      SCOPED_TRACE(testing::Message() << "depth " << static_cast<int>(depth) << ", palette " << static_cast<int>(palette));
+      for (const auto& state : states) {
+        Look look = terminal::LookOf(state.cell, depth, palette);
+        EXPECT_NE(look.foreground, look.background) << state.state;
+        EXPECT_FALSE(depth != ColorDepth::Full && look.bold && look.foreground == 0) << state.state << " is bold black";
+      }
+      for (auto [first, second] : apart) {
+        EXPECT_NE(terminal::LookOf(states[first].cell, depth, palette), terminal::LookOf(states[second].cell, depth, palette))
+            << states[first].state << " and " << states[second].state;
+      }
+    }
+  }
+}
+
 // Text from the user never reaches the terminal as it is: an Escape and other control bytes show
 // as their pictures, in the cell where they stand.
 TEST_F(CalculatorWindow, ShowsUnsafeTextAsReplacements) {

@@ -53,6 +53,16 @@ start_on "white" 'COLORFGBG="15;0"'
 face_shows $light
 quit
 
+# Eight colours (Debian's TERM=xterm) on a white background: the fields stand apart from the face,
+# cyan on grey, and the default button's label is blue, not a bold black that terminals show grey.
+row_with() { tmux_ capture-pane -e -p -t "$session" | grep -a -- "$1"; }
+box_is_a_field() { row_with "12" | grep -aqF $'\e[46m12'; }
+start_on "white" TERM=xterm
+send "12"
+wait_for "the expression box has no field's background" box_is_a_field
+row_with "Calculate" | grep -aqF $'\e[34mCalculate' || fail "the default button is not told apart"
+quit
+
 # Without colours the palette changes nothing.
 start_on "#1e1e1e" NO_COLOR=1
 [ -z "$(face)" ] || fail "NO_COLOR drew colours"

@@ -33,6 +33,17 @@ screen_shows "5-1 = 4"
 click 0 "Exit"
 ended_with 0
 
+# A close request while the message stands ends the drop: the next file is not calculated, and
+# the program closes as Exit does. Keep Results shows what the list held at the end.
+mkdir -p "$(dirname "$settings")"
+printf '[Settings]\nKeepResults=1\n' > "$settings"
+seq 1 100000 | sed 's/$/*2/' > "$work/long.txt"
+launch_with "first sums.txt" missing.txt long.txt
+screen_shows "Could not open file"
+kill -TERM "$(cat "$work/pid")"
+ended_with 0
+grep -q "^lines 2$" "$kept" || fail "the drop went on after the close request: $(sed -n 2p "$kept")"
+
 # Before "--", a name that starts with '-' is an option, and an unknown one a usage error.
 launch_with -last.txt
 ended_with 2

@@ -21,6 +21,12 @@ wait_for "the picture was not revealed" more_blocks
 send Enter
 screen_hides "Reckoner 16-bits"
 
+# Alt+Hyphen opens the system menu too, where the desktop keeps Alt+Space for its own.
+send M--
+screen_shows "About Reckoner..."
+send Escape
+screen_hides "About Reckoner..."
+
 # Calculating, and the quit question: Cancel keeps the window, OK ends it with the settings saved.
 send "2*SIN(30)" Enter
 screen_shows "2*SIN(30) = 1"

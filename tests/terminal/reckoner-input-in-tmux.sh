@@ -9,6 +9,21 @@ start
 send "6*7" Enter
 screen_shows "6*7 = 42"
 
+# Replies that come in pieces, as over a slow link, are taken whole however long the pause: none
+# of them is typed.
+send_raw $'\e]11;rgb:ff'
+sleep 0.12
+send_raw $'ff/ffff/ffff\e\\'
+send "1+1" Enter
+screen_shows "1+1 = 2"
+send_raw $'\e[?6'
+sleep 0.12
+send_raw '2;22c'
+send "2+2" Enter
+screen_shows "2+2 = 4"
+hides "ff/ffff" || fail "a reply in pieces was typed"
+hides "22c" || fail "a reply in pieces was typed"
+
 # A Ctrl chord after the terminal has reported Ctrl's own keys, without them this time: the typing
 # after it is plain, and the digits beside the list are gone.
 send_raw $'\e[57442u\e[57442;5:3u\e[49;5u'

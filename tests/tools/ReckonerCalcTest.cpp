@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/TemporaryFolder.h"
+
 namespace {
 
 struct ToolRun {
@@ -336,8 +338,9 @@ TEST(ReckonerCalcTest, AnswersEachLineBeforeTheNextArrives) {
 // A named pipe is read as cat reads it: the tool waits for a writer that comes late, and reads to
 // the writer's end.
 TEST(ReckonerCalcTest, ANamedPipeWaitsForItsWriter) {
-  std::string fifo = testing::TempDir() + "reckoner-calc-fifo";
-  std::remove(fifo.c_str());
+  // In a folder of its own: another run of the suite, in another build, uses the same name.
+  test::TemporaryFolder folder("reckoner-calc-fifo");
+  std::string fifo = (folder.Path() / "fifo").string();
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   int fromTool[2], errors = open("/dev/null", O_WRONLY), in = InputFrom("");
   ASSERT_EQ(pipe(fromTool), 0);
@@ -360,7 +363,6 @@ TEST(ReckonerCalcTest, ANamedPipeWaitsForItsWriter) {
   close(fromTool[0]);
   close(errors);
   close(in);
-  std::remove(fifo.c_str());
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ QAccessibleInterface* Cached(Map& map, const Key& key, Make make) {
 }  // namespace
 
 AccessibilityBridge::AccessibilityBridge(DesktopWindows& windows, DesktopInput& input)
-    : m_windows(windows), m_input(input), m_items(kMostItemObjects) {
+    : m_windows(windows), m_input(input), m_items(kMostItemObjects), m_focusTold(platform::WindowSystem::the().Focus()) {
   g_bridge = this;
   QAccessible::installFactory(MakeInterface);
   m_menu = new AccessibleMenu(*this);
@@ -230,17 +230,28 @@ void AccessibilityBridge::Flush() {
     // What a client learns from now on, it learns from the model as it is.
     m_states.clear();
     m_selections.clear();
+    m_focusTold = platform::WindowSystem::the().Focus();
     return;
   }
   std::vector<HWND> selectionsChanged;
-  for (const platform::ChangeEvent& change : JoinAppendedLines(std::move(changes))) {
-    if (change.change != Change::ItemsSelected) {
+  std::vector<platform::ChangeEvent> joined = JoinAppendedLines(std::move(changes));
+  // The focus is told where it last moved, once, and only if it stands elsewhere than where it
+  // was last told: a command that takes it away and gives it back moved nothing for the user.
+  auto lastFocusMove = std::find_if(joined.rbegin(), joined.rend(), [](const platform::ChangeEvent& change) {
+    return change.change == Change::FocusMoved;
+  });
+  const platform::ChangeEvent* focusMoved = lastFocusMove == joined.rend() ? nullptr : &*lastFocusMove;
+  for (const platform::ChangeEvent& change : joined) {
+    if (change.change == Change::FocusMoved) {
+      if (&change == focusMoved) RaiseFocusIfMoved();
+    } else if (change.change != Change::ItemsSelected) {
       Raise(change);
     } else if (std::find(selectionsChanged.begin(), selectionsChanged.end(), change.window) == selectionsChanged.end()) {
       selectionsChanged.push_back(change.window);
     }
   }
   if (overflowed) {
+    RaiseFocusIfMoved();
     for (const auto& [window, id] : m_controls) {
       RaiseChildrenChanged(window);
       if (QAccessibleInterface* control = Registered(id)) RaiseStateChanges(window, control);
@@ -281,7 +292,15 @@ std::vector<platform::ChangeEvent> AccessibilityBridge::JoinAppendedLines(std::v
 
 void AccessibilityBridge::RaiseFocus() {
   HWND focus = platform::WindowSystem::the().Focus();
+  m_focusTold = focus;
   if (QAccessible::isActive() && focus != 0) Send(FocusTarget(focus), QAccessible::Focus);
+}
+
+void AccessibilityBridge::RaiseFocusIfMoved() {
+  HWND focus = platform::WindowSystem::the().Focus();
+  if (focus == m_focusTold) return;
+  m_focusTold = focus;
+  if (focus != 0) Send(FocusTarget(focus), QAccessible::Focus);
 }
 
 void AccessibilityBridge::Raise(const platform::ChangeEvent& change) {
@@ -299,10 +318,6 @@ void AccessibilityBridge::Raise(const platform::ChangeEvent& change) {
       break;
     case Change::WindowHidden:
       Send(InterfaceFor(window), QAccessible::ObjectHide);
-      break;
-    case Change::FocusMoved:
-      if (window != 0 && platform::WindowSystem::the().Focus() == window)
-        Send(FocusTarget(window), QAccessible::Focus);
       break;
     case Change::TextChanged:
       RaiseTextChange(window);
@@ -361,6 +376,7 @@ void AccessibilityBridge::Raise(const platform::ChangeEvent& change) {
     case Change::MessageBoxShown:
       Send(InterfaceFor(window), QAccessible::Alert);
       break;
+    case Change::FocusMoved:  // told once for all the moves since the last flush, by Flush
     case Change::WindowActivated:
     case Change::WindowMoved:
     case Change::Scrolled:

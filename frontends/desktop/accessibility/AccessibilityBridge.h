@@ -58,6 +58,7 @@ class AccessibilityBridge {
  private:
   static std::vector<platform::ChangeEvent> JoinAppendedLines(std::vector<platform::ChangeEvent> changes);
   void Raise(const platform::ChangeEvent& change);
+  void RaiseFocusIfMoved();
   void RaiseTextChange(HWND window);
   void RaiseChildrenChanged(HWND control);
   void RaiseStateChanges(HWND window, QAccessibleInterface* target);
@@ -90,6 +91,8 @@ class AccessibilityBridge {
     bool many = false;
   };
   std::unordered_map<HWND, SelectionTold> m_selections;
+  // Where a client was last told the focus is.
+  HWND m_focusTold;
 };
 
 }  // namespace desktop

@@ -3,8 +3,10 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <utility>
 
 #include "frontends/desktop/accessibility/AccessibilityBridge.h"
 #include "frontends/desktop/input/DroppedUrls.h"
@@ -20,13 +22,20 @@
 namespace desktop {
 namespace {
 
-// The frame's buttons the window has: the view does not carry the window's style, the model's
-// window does.
-Qt::WindowFlags FlagsFor(HWND handle, bool owned) {
-  Qt::WindowFlags flags = (owned ? Qt::Dialog : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+// The view does not carry the window's style, the model's window does.
+bool HasMinimizeBox(HWND handle) {
   const platform::Window* window = platform::WindowSystem::the().Find(handle);
-  if (window && window->HasStyle(WS_MINIMIZEBOX)) flags |= Qt::WindowMinimizeButtonHint;
+  return window && window->HasStyle(WS_MINIMIZEBOX);
+}
+
+// The frame's buttons the window has; no frame at all where the window draws its own caption
+// (Qt gives a frameless window a frame again when it names any of the frame's buttons).
+Qt::WindowFlags FlagsFor(HWND handle, bool owned) {
+  Qt::WindowFlags type = owned ? Qt::Dialog : Qt::Window;
+  if (CaptionDrawnByWindow()) return type | Qt::FramelessWindowHint;
+  Qt::WindowFlags flags =
+      type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (HasMinimizeBox(handle)) flags |= Qt::WindowMinimizeButtonHint;
   return flags;
 }
 
@@ -42,6 +51,7 @@ ModelWindow::ModelWindow(HWND window, DesktopInput& input, ModelWindow* owner)
   setFocusPolicy(Qt::StrongFocus);
   setAcceptDrops(true);
   setAttribute(Qt::WA_KeyCompression, false);
+  if (CaptionDrawnByWindow()) m_caption.emplace(*this, HasMinimizeBox(window));
   if (owner) {
     // Kept above its owner by the desktop, as the model keeps an owned window above its owner.
     winId();
@@ -58,8 +68,9 @@ void ModelWindow::SyncFromModel(const platform::view::WindowView& window) {
   QRect client = ToQRect(window.client);
   if (!window.minimized && client != m_client) {
     m_client = client;
-    setFixedSize(client.size());
-    setGeometry(client);
+    QRect shown = client.adjusted(0, -CaptionHeight(), 0, 0);
+    setFixedSize(shown.size());
+    setGeometry(shown);
   }
   if (!window.shown) {
     hide();
@@ -79,6 +90,60 @@ bool ModelWindow::TakeRightPress(POINT point) {
   if (!m_enabled || VisibleWindowAt(m_handle, point) != m_handle) return false;
   m_input.Pass(platform::FrameCommand{SC_MOUSEMENU});
   return true;
+}
+
+bool ModelWindow::PressCaption(const QMouseEvent& event) {
+  using Part = WindowCaption::Part;
+  Part part = m_caption ? m_caption->PartAt(event.position().toPoint()) : Part::None;
+  if (part == Part::None) return false;
+  m_captionButtons |= event.button();
+  if (event.button() == Qt::RightButton) {
+    if (m_enabled) m_input.Pass(platform::FrameCommand{SC_MOUSEMENU});
+  } else if (event.button() == Qt::LeftButton) {
+    if (part == Part::Title) {
+      // The compositor moves the window; the model keeps its place, as for any move on Wayland.
+      windowHandle()->startSystemMove();
+    } else {
+      m_heldPart = part;
+      update();
+    }
+  }
+  return true;
+}
+
+void ModelWindow::mousePressEvent(QMouseEvent* event) {
+  if (!PressCaption(*event)) ModelSurface::mousePressEvent(event);
+}
+
+void ModelWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!PressCaption(*event)) ModelSurface::mouseDoubleClickEvent(event);
+}
+
+void ModelWindow::mouseReleaseEvent(QMouseEvent* event) {
+  using Part = WindowCaption::Part;
+  if (!(m_captionButtons & event->button())) {
+    ModelSurface::mouseReleaseEvent(event);
+    return;
+  }
+  m_captionButtons &= ~event->button();
+  if (event->button() != Qt::LeftButton) return;
+  Part held = std::exchange(m_heldPart, Part::None);
+  update();
+  if (!m_enabled || m_caption->PartAt(event->position().toPoint()) != held) return;
+  switch (held) {
+    case Part::SystemMenu:
+      m_input.Pass(platform::FrameCommand{SC_MOUSEMENU});
+      break;
+    case Part::Minimize:
+      m_input.Pass(platform::FrameCommand{SC_MINIMIZE});
+      break;
+    case Part::Close:
+      m_input.Pass(platform::FrameCommand{SC_CLOSE});
+      break;
+    case Part::Title:
+    case Part::None:
+      break;
+  }
 }
 
 bool ModelWindow::event(QEvent* event) {
@@ -119,6 +184,7 @@ void ModelWindow::closeEvent(QCloseEvent* event) {
 }
 
 void ModelWindow::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && m_caption) update();
   if (event->type() == QEvent::WindowStateChange && isMinimized() != m_minimized) {
     m_minimized = isMinimized();
     m_input.Pass(platform::FrameCommand{m_minimized ? SC_MINIMIZE : SC_RESTORE});
@@ -139,7 +205,9 @@ void ModelWindow::moveEvent(QMoveEvent*) {
 
 void ModelWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.translate(-m_client.topLeft());
+  // The caption shows whether the desktop has the window active, as the desktop's frame would.
+  if (m_caption) m_caption->Paint(painter, windowTitle(), windowIcon(), isActiveWindow(), m_heldPart);
+  painter.translate(-ModelOrigin());
   PaintTopLevel({painter, *this, HeldBar()}, m_handle);
 }
 

@@ -95,14 +95,18 @@ void InputDecoder::Timeout(int milliseconds) {
     if (m_quiet >= kPasteQuietLimit) FinishPaste();
     return;
   }
-  if (m_quiet >= kEscapeDelay) m_skipping = Skipping::Nothing;
-  if (!m_pending.empty() && m_quiet >= kEscapeDelay) Settle();
+  if (HoldsOnlyEscapes() && m_quiet >= kEscapeDelay) Settle();
 }
 
 std::optional<int> InputDecoder::WaitLimit() const {
   if (m_inPaste) return std::max(0, kPasteQuietLimit - m_quiet);
-  if (!m_pending.empty() || m_skipping != Skipping::Nothing) return std::max(0, kEscapeDelay - m_quiet);
+  if (HoldsOnlyEscapes()) return std::max(0, kEscapeDelay - m_quiet);
   return std::nullopt;
+}
+
+bool InputDecoder::HoldsOnlyEscapes() const {
+  return m_skipping == Skipping::Nothing && !m_pending.empty() &&
+         std::all_of(m_pending.begin(), m_pending.end(), [](char byte) { return byte == kEscape; });
 }
 
 std::optional<DecodedInput> InputDecoder::Next() {
@@ -112,13 +116,9 @@ std::optional<DecodedInput> InputDecoder::Next() {
   return input;
 }
 
-// What waited too long: Escapes on their own are the Escape key; anything else was a sequence
-// that never ended.
+// Escapes with nothing after them are the Escape key.
 void InputDecoder::Settle() {
-  bool onlyEscapes = std::all_of(m_pending.begin(), m_pending.end(), [](char byte) { return byte == kEscape; });
-  if (onlyEscapes) {
-    for (std::size_t i = 0; i < m_pending.size(); ++i) m_keys.Key(VK_ESCAPE, Modifiers::None, KeyAction::Strike);
-  }
+  for (std::size_t i = 0; i < m_pending.size(); ++i) m_keys.Key(VK_ESCAPE, Modifiers::None, KeyAction::Strike);
   m_pending.clear();
 }
 
@@ -501,9 +501,15 @@ void InputDecoder::Skip(char byte) {
     if (!IsFinalByte(value)) Add(byte);
     return;
   }
-  bool ends = byte == kBell || (m_previousSkipped == kEscape && byte == '\\');
+  // As in ParseControlString: ST or BEL ends the string, and so does an Escape that begins what
+  // comes next.
+  if (m_previousSkipped == kEscape) {
+    m_skipping = Skipping::Nothing;
+    if (byte != '\\') Add(std::string{kEscape, byte});
+    return;
+  }
   m_previousSkipped = byte;
-  if (ends) m_skipping = Skipping::Nothing;
+  if (byte == kBell) m_skipping = Skipping::Nothing;
 }
 
 }  // namespace terminal

@@ -16,9 +16,11 @@ namespace terminal {
 // classic forms, the kitty keyboard protocol's and xterm's modifyOtherKeys forms (key releases
 // included), SGR and classic mouse reports, bracketed pastes, and the terminal's answers about its
 // background colour and device attributes. Bytes go in one at a time with Add; a sequence is
-// decoded once its last byte is there, and Timeout settles what is left waiting: a lone Escape
-// becomes the Escape key, an unfinished sequence is dropped. What the decoder does not
-// understand is dropped whole; no byte of a sequence is ever typed as text.
+// decoded once its last byte is there. Timeout settles only an Escape with nothing after it, which
+// becomes the Escape key: once a byte has followed the Escape, the sequence is taken to its end
+// whatever the pauses between its pieces (a reply over a slow link comes in pieces), or skipped to
+// its end past a bound of length. What the decoder does not understand is dropped whole; no byte
+// of a sequence is ever typed as text.
 class InputDecoder {
  public:
   struct Options {
@@ -44,8 +46,8 @@ class InputDecoder {
   }
   // No byte has come for `milliseconds` more.
   void Timeout(int milliseconds);
-  // How much longer the decoder waits before Timeout settles what it holds; nothing when it
-  // holds nothing.
+  // How much longer the decoder waits before Timeout settles what it holds; nothing when no pause
+  // can settle it.
   std::optional<int> WaitLimit() const;
 
   // The decoded input, oldest first.
@@ -64,6 +66,7 @@ class InputDecoder {
   using Fields = std::vector<std::vector<std::optional<unsigned>>>;
 
   void Parse();
+  bool HoldsOnlyEscapes() const;
   void Settle();
   Parsed ParseNext(std::string_view bytes);
   Parsed ParseESC(std::string_view bytes, platform::Modifiers extra);

@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frontends/terminal/screen/TerminalSize.h"
+
 namespace terminal {
 namespace {
 
@@ -37,9 +39,14 @@ void WriteAll(int descriptor, std::string_view bytes) {
 }
 
 ScreenWriter::ScreenWriter() {
+  // ncurses is told the terminal's size, within the largest screen, and never asks the terminal:
+  // it would take the screens of any size the terminal reports.
+  use_env(FALSE);
   m_screen = newterm(nullptr, stdout, stdin);
   if (!m_screen) return;
   set_term(m_screen);
+  SIZE size = TerminalSize({COLS, LINES});
+  resizeterm(size.cy, size.cx);
   if (!CanAddressCursor()) {
     endwin();
     delscreen(m_screen);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 
 namespace terminal {
 namespace {
@@ -93,6 +94,41 @@ Colors ColorsOf(Tone tone, Palette palette) {
   return palette == Palette::Dark ? DarkColorsOf(tone) : LightColorsOf(tone);
 }
 
+// Eight colours have no white beside the grey and no dark grey: the light palette's white fields
+// would be grey as the face, and its greyed text grey on grey. Their own colours, as palette
+// indexes: fields black on cyan and the selection white on blue in both palettes, greyed text in
+// the colour nearest the face's that stays readable.
+constexpr int kEightBlack = 0;
+constexpr int kEightBlue = 4;
+constexpr int kEightCyan = 6;
+constexpr int kEightGrey = 7;
+
+struct IndexedColors {
+  int foreground;
+  int background;
+};
+
+std::optional<IndexedColors> EightColorsOf(Tone tone, Palette palette) {
+  bool dark = palette == Palette::Dark;
+  int faceText = dark ? kEightGrey : kEightBlack;
+  int face = dark ? kEightBlack : kEightGrey;
+  switch (tone) {
+    case Tone::Face:
+    case Tone::ScrollBar:
+    case Tone::InactiveCaption:
+      return IndexedColors{faceText, face};
+    case Tone::Disabled:
+      return IndexedColors{dark ? kEightBlue : kEightCyan, face};
+    case Tone::Field:
+      return IndexedColors{kEightBlack, kEightCyan};
+    case Tone::Selected:
+    case Tone::ActiveCaption:
+      return IndexedColors{kEightGrey, kEightBlue};
+    default:
+      return std::nullopt;
+  }
+}
+
 Look MonochromeLook(const Cell& cell) {
   Look look;
   switch (cell.tone) {
@@ -160,19 +196,18 @@ Look LookOf(const Cell& cell, ColorDepth depth, Palette palette) {
   } else if (cell.tone == Tone::Picture || cell.tone == Tone::Symbol) {
     look.foreground = PaletteIndex(cell.top, depth);
     look.background = PaletteIndex(cell.bottom, depth);
+  } else if (std::optional<IndexedColors> eight = depth == ColorDepth::Eight ? EightColorsOf(cell.tone, palette) : std::nullopt) {
+    look.foreground = eight->foreground;
+    look.background = eight->background;
   } else if (cell.tone != Tone::Desktop) {
     Colors colors = ColorsOf(cell.tone, palette);
     look.foreground = PaletteIndex(colors.foreground, depth);
     look.background = PaletteIndex(colors.background, depth);
-    // Eight colours have no dark grey: greyed text is black, dimmed.
-    if (look.foreground == look.background) {
-      look.foreground = PaletteIndex(kBlack, depth);
-      look.dim = true;
-    }
-    // Greyed text that takes the face's own text colour is dimmed, to stay greyed.
-    if (cell.tone == Tone::Disabled && look.foreground == PaletteIndex(ColorsOf(Tone::Face, palette).foreground, depth))
-      look.dim = true;
   }
+  // Many terminals show the first eight colours bold as their bright ones, and a bold black as
+  // grey: the default button would look greyed. The 256 colours' own black stays black.
+  bool brightWhenBold = depth == ColorDepth::Eight || depth == ColorDepth::Sixteen;
+  if (brightWhenBold && (cell.marks & kBold) && look.foreground == kEightBlack) look.foreground = kEightBlue;
   look.underline = (cell.marks & kUnderline) != 0;
   look.bold = look.bold || (cell.marks & kBold) != 0;
   return look;

@@ -32,6 +32,7 @@ struct SessionState {
 SessionState g_state;
 
 constexpr int kNoticeSignals[] = {SIGWINCH, SIGTERM, SIGHUP, SIGINT};
+constexpr int kCloseSignals[] = {SIGTERM, SIGHUP, SIGINT};
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGQUIT};
 constexpr int kJobSignals[] = {SIGTSTP, SIGCONT};
 constexpr std::string_view kEnterScreen = "\x1B[?1049h";
@@ -148,7 +149,18 @@ void OnFatal(int signal) {
 
 void RestoreAtExit() { RestoreTerminal(); }
 
+void MaskCloseSignals(int how) {
+  sigset_t signals;
+  sigemptyset(&signals);
+  for (int signal : kCloseSignals) sigaddset(&signals, signal);
+  ::sigprocmask(how, &signals, nullptr);
+}
+
 }  // namespace
+
+void HoldCloseRequests() { MaskCloseSignals(SIG_BLOCK); }
+
+void ReleaseCloseRequests() { MaskCloseSignals(SIG_UNBLOCK); }
 
 TerminalSession::TerminalSession() {
   g_state.hasSaved = ::tcgetattr(STDIN_FILENO, &g_state.saved) == 0;
@@ -166,6 +178,8 @@ TerminalSession::TerminalSession() {
   sigemptyset(&notice.sa_mask);
   notice.sa_flags = SA_RESTART;
   for (int signal : kNoticeSignals) ::sigaction(signal, &notice, &g_previous[signal]);
+  // One that came before is told now.
+  ReleaseCloseRequests();
   CatchJobSignals();
 
   struct sigaction fatal {};
@@ -177,6 +191,8 @@ TerminalSession::TerminalSession() {
 
 TerminalSession::~TerminalSession() {
   Restore();
+  // The program is closing already: a request from here on waits for the exit.
+  HoldCloseRequests();
   for (int signal : kNoticeSignals) ::sigaction(signal, &g_previous[signal], nullptr);
   for (int signal : kFatalSignals) ::sigaction(signal, &g_previous[signal], nullptr);
   for (int signal : kJobSignals) ::sigaction(signal, &g_previous[signal], nullptr);

@@ -56,4 +56,11 @@ class TerminalSession {
   void Restore();
 };
 
+// From the program's first instruction until a session takes them, SIGTERM, SIGHUP and SIGINT are
+// held back, so that a close request that comes before anything could save the settings is not
+// lost to their default action: the session tells it as a notice once it has taken them. A program
+// that hands over to another executable releases them first.
+void HoldCloseRequests();
+void ReleaseCloseRequests();
+
 }  // namespace terminal
