@@ -19,7 +19,6 @@ constexpr char kBell = '\x07';
 constexpr std::string_view kPasteEnd = "\x1B[201~";
 // Key sequences are short; the terminal's replies to queries are the longest we expect.
 constexpr std::size_t kLongestSequence = 64;
-constexpr std::size_t kLongestControlString = 4096;
 constexpr unsigned kLargestNumber = 1u << 24;
 
 bool IsFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
