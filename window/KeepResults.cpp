@@ -172,6 +172,9 @@ void CReckonerDlg::TellKeptResultsRefused(const KeptReadResult& reading, const s
 void CReckonerDlg::SaveKeptResults() {
   // The choice as it is now: one made in another window since this one read it wins.
   if (!KeepingNow()) return;
+  // A window that added nothing and emptied nothing leaves the file as it is: a close stays quick
+  // however much is kept.
+  if (!m_bKeptLinesEmptied && m_nExpressionsAdded == 0 && m_lbResults.GetCount() == m_nKeptLinesShown) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
   ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_lbResults.GetStrings(first, entries, room); });
