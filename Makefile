@@ -4,11 +4,15 @@ SANITIZE   := $(BUILD)/sanitize
 FUZZ       := $(BUILD)/fuzz
 PACKAGE    := $(BUILD)/package
 PACKAGES   := $(BUILD)/packages
+SOFTWARE   := $(BUILD)/software-extended
+ARM64      := $(BUILD)/aarch64
+ARM64_PACKAGE := $(BUILD)/package-aarch64
+ARM64_TOOLCHAIN := -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 DEB_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: run test deps build package bench clean
+.PHONY: run test deps build package bench clean software-extended arm64
 
 deps:
 	@bash scripts/install-deps.sh
@@ -17,21 +21,43 @@ build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The Debian packages, built as Debian builds its own: with its hardening flags, stripped.
+# The Debian packages, built as Debian builds its own: with its hardening flags, stripped. The
+# calculator and the terminal window are also cross-built for arm64.
+package_flags = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS="$$($(1) $(DEB_BUILDFLAGS) CXXFLAGS) $$($(1) $(DEB_BUILDFLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(1) $(DEB_BUILDFLAGS) LDFLAGS)" \
+	  -DRECKONER_PACKAGE_DIRECTORY=$(CURDIR)/$(PACKAGES)
 package: deps
-	cmake -S . -B $(PACKAGE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF \
-	  -DCMAKE_CXX_FLAGS="$$($(DEB_BUILDFLAGS) CXXFLAGS) $$($(DEB_BUILDFLAGS) CPPFLAGS)" \
-	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_BUILDFLAGS) LDFLAGS)" \
-	  -DRECKONER_PACKAGE_DIRECTORY=$(CURDIR)/$(PACKAGES) >/dev/null
+	cmake -S . -B $(PACKAGE) $(call package_flags,) >/dev/null
 	cmake --build $(PACKAGE) -j $(JOBS)
+	cmake -S . -B $(ARM64_PACKAGE) $(ARM64_TOOLCHAIN) $(call package_flags,DEB_HOST_ARCH=arm64) >/dev/null
+	cmake --build $(ARM64_PACKAGE) -j $(JOBS)
 	rm -f $(PACKAGES)/*.deb
 	cd $(PACKAGE) && cpack
+	cd $(ARM64_PACKAGE) && cpack
 	@ls -1 $(PACKAGES)/*.deb
 
 run: build
 	./$(BUILD)/frontends/reckoner
 
-test: build package
+# The engine with its extended values in software, on x86-64: its tests, no x87 instruction,
+# and reckoner-calc against the reference model and line for line against the x87's build.
+software-extended: build
+	cmake -S . -B $(SOFTWARE) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECKONER_SOFTWARE_EXTENDED=ON -DRECKONER_BENCH=OFF \
+	  -DRECKONER_OTHER_CALC=$(CURDIR)/$(BUILD)/tools/reckoner-calc >/dev/null
+	cmake --build $(SOFTWARE) -j $(JOBS) --target engine_tests reckoner-calc
+	cd $(SOFTWARE) && ctest --output-on-failure -j $(JOBS) -L '^(engine|reference)$$'
+
+# The programs and tests cross-built for arm64 and run under qemu-user: the engine's and the
+# program's tests, and reckoner-calc against the reference model and line for line against the
+# x86-64 build.
+arm64: build
+	cmake -S . -B $(ARM64) $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECKONER_BENCH=OFF \
+	  -DRECKONER_OTHER_CALC=$(CURDIR)/$(BUILD)/tools/reckoner-calc >/dev/null
+	cmake --build $(ARM64) -j $(JOBS) --target reckoner-calc reckoner engine_tests platform_tests program_tests
+	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$'
+
+test: build package software-extended arm64
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer kept_file_fuzzer input_decoder_fuzzer

@@ -66,6 +66,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${RECKONER_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A cross build's packages are of the target's architecture; dpkg-shlibdeps reads the libraries
+# of that architecture, from Debian's packages of it (multiarch).
+if(CMAKE_CROSSCOMPILING AND CMAKE_SYSTEM_PROCESSOR STREQUAL "aarch64")
+  set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE arm64)
+endif()
 
 set(CPACK_COMPONENT_CALC_DESCRIPTION "keyboard-driven expression calculator for the command line
 reckoner-calc calculates arithmetic expressions given as arguments, read

@@ -15,6 +15,9 @@ packages=(
   qt6-wayland weston libweston-10-dev
   # the Debian packages and the checkers they pass
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
+  # the cross build for arm64, run under qemu-user, with the arm64 libraries it links (multiarch)
+  g++-aarch64-linux-gnu qemu-user
+  libncurses-dev:arm64 libedit-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libstdc++6:arm64
 )
 
 missing=()
@@ -28,6 +31,7 @@ as_root() {
 
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
+  dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi

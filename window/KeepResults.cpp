@@ -175,6 +175,9 @@ void KeepResults::PrepareRefusal(const KeptReadResult& reading, const std::strin
 void KeepResults::Save() {
   // The choice as it is now: one made in another window since this one read it wins.
   if (!KeepingNow()) return;
+  // A window that added nothing and emptied nothing leaves the file as it is: a close stays quick
+  // however much is kept.
+  if (!m_emptied && m_expressionsAdded == 0 && m_results.GetCount() == m_linesShown) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
   ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_results.GetStrings(first, entries, room); });

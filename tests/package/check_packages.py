@@ -40,8 +40,13 @@ for package_name, files in CONTENTS.items():
     files += [f"usr/share/doc/{package_name}/copyright", f"usr/share/doc/{package_name}/changelog.gz"]
 
 
-def package(name):
-    found = glob.glob(os.path.join(PACKAGES, f"{name}_*.deb"))
+HOST = subprocess.run(["dpkg", "--print-architecture"], capture_output=True, text=True, check=True).stdout.strip()
+# The packages also cross-built for arm64, run here under qemu-user.
+ARM64_PACKAGES = ["reckoner-calc", "reckoner"]
+
+
+def package(name, architecture=HOST):
+    found = glob.glob(os.path.join(PACKAGES, f"{name}_*_{architecture}.deb"))
     if len(found) != 1:
         raise AssertionError(f"expected one package {name} in {PACKAGES}, found {found}")
     return found[0]
@@ -51,19 +56,19 @@ def run(*command, **options):
     return subprocess.run(command, capture_output=True, text=True, timeout=120, **options)
 
 
-def field(name, key):
-    return run("dpkg-deb", "-f", package(name), key).stdout.strip()
+def field(name, key, architecture=HOST):
+    return run("dpkg-deb", "-f", package(name, architecture), key).stdout.strip()
 
 
-def relations(name, key):
+def relations(name, key, architecture=HOST):
     """The package names of a Depends or Recommends field, with their version constraints."""
-    text = field(name, key)
+    text = field(name, key, architecture)
     return {item.split(" ", 1)[0]: item for item in (part.strip() for part in text.split(",")) if item}
 
 
-def unpack(root, *names):
+def unpack(root, *names, architecture=HOST):
     for name in names:
-        subprocess.run(["dpkg-deb", "-x", package(name), root], check=True)
+        subprocess.run(["dpkg-deb", "-x", package(name, architecture), root], check=True)
     return root
 
 
@@ -199,6 +204,45 @@ class UnpackedProgramsTest(unittest.TestCase):
                 if not os.path.join(folder, name).startswith(admin)]
         self.assertEqual(left, [])
         self.assertFalse(os.path.exists(os.path.join(self.root, "usr")))
+
+
+class Arm64PackagesTest(unittest.TestCase):
+    def test_they_hold_what_the_others_hold_and_depend_on_arm64_libraries(self):
+        for name in ARM64_PACKAGES:
+            with self.subTest(package=name):
+                self.assertEqual(field(name, "Architecture", "arm64"), "arm64")
+                self.assertEqual(field(name, "Version", "arm64"), VERSION)
+                tar = subprocess.run(["dpkg-deb", "-c", package(name, "arm64")], capture_output=True, text=True,
+                                     check=True)
+                held = sorted(line.split()[-1].removeprefix("./") for line in tar.stdout.splitlines()
+                              if not line.startswith("d"))
+                self.assertEqual(held, sorted(CONTENTS[name]))
+        calc, terminal = (relations(name, "Depends", "arm64") for name in ARM64_PACKAGES)
+        self.assertIn("libc6", calc)
+        self.assertIn("libedit2", calc)
+        self.assertIn("libncursesw6", terminal)
+        file = run("file", "-b", os.path.join(unpack(self.scratch(), "reckoner-calc", architecture="arm64"),
+                                               "usr/bin/reckoner-calc")).stdout
+        self.assertIn("ARM aarch64", file)
+
+    def test_lintian_finds_no_error_and_no_warning(self):
+        checked = run("lintian", "--fail-on", "error,warning", *(package(name, "arm64") for name in ARM64_PACKAGES))
+        tags = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [])
+        self.assertEqual(checked.returncode, 0, checked.stdout + checked.stderr)
+
+    def test_the_unpacked_reckoner_calc_calculates_under_qemu(self):
+        root = unpack(self.scratch(), "reckoner-calc", architecture="arm64")
+        texts = ["1+1", "(5.781730588438943E-05-(-3.3864774277920953E-21))-(5.781730588438944E-05)", "1/3"]
+        calculated = run("qemu-aarch64", "-L", "/usr/aarch64-linux-gnu", os.path.join(root, "usr/bin/reckoner-calc"),
+                         *texts)
+        self.assertEqual((calculated.returncode, calculated.stdout),
+                         (0, f"{texts[0]} = 2\n{texts[1]} = 0\n{texts[2]} = 0.3333333333\n"))
+
+    def scratch(self):
+        root = tempfile.mkdtemp(prefix="reckoner-package-")
+        self.addCleanup(shutil.rmtree, root, True)
+        return root
 
 
 if __name__ == "__main__":

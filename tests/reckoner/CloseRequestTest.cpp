@@ -83,7 +83,8 @@ TEST(CloseRequestTest, ClosesAsExitDoesAtEveryMoment) {
     }
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
     EXPECT_NE(ReadWhole(settings).find("Output="), std::string::npos) << "the settings were not saved";
-    EXPECT_EQ(ReadWhole(kept), keptBefore) << "the kept results changed";
+    // Compared whole: a diff of 100,000 lines would take the test's time.
+    EXPECT_TRUE(ReadWhole(kept) == keptBefore) << "the kept results changed";
   }
 }
 
