@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
@@ -30,16 +30,14 @@ constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
 
 class PtyProcess {
  public:
-  // `settings` holds the settings directory and, in its "state", the kept results.
-  explicit PtyProcess(std::vector<std::string> command, std::string settings = SettingsDirectory()) {
+  // The program finds its places in the scratch that is current when it starts.
+  explicit PtyProcess(std::vector<std::string> command) {
+    Places();
     winsize size{24, 80, 0, 0};
-    std::string state = settings + "/state";
     m_pid = forkpty(&m_master, nullptr, nullptr, &size);
     if (m_pid == 0) {
       setenv("TERM", "xterm-256color", 1);
       setenv("LC_ALL", "C.UTF-8", 1);
-      setenv("XDG_CONFIG_HOME", settings.c_str(), 1);
-      setenv("XDG_STATE_HOME", state.c_str(), 1);
       std::vector<char*> arguments;
       for (std::string& argument : command) arguments.push_back(argument.data());
       arguments.push_back(nullptr);
@@ -91,11 +89,10 @@ class PtyProcess {
     return status;
   }
 
-  // One settings directory for the whole run, removed when the benchmark ends.
-  static const std::string& SettingsDirectory() {
-    static const test::TemporaryFolder folder("reckoner-bench");
-    static const std::string path = folder.Path().string();
-    return path;
+  // The places of the whole run, removed when the benchmark ends.
+  static const test::ScratchPlaces& Places() {
+    static const test::ScratchPlaces places("reckoner-bench");
+    return places;
   }
 
  private:
@@ -143,16 +140,15 @@ void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
   }
 }
 
-// Settings with Keep Results on and a kept file of `count` lines and as many expressions, in a
-// directory of their own.
-std::string KeptResultsOf(int count) {
-  std::filesystem::path settings = std::filesystem::path(PtyProcess::SettingsDirectory()) / "kept";
-  std::filesystem::create_directories(settings / "reckoner");
-  std::filesystem::create_directories(settings / "state" / "reckoner");
-  std::FILE* profile = std::fopen((settings / "reckoner" / "RECKONER.INI").c_str(), "w");
+// Keep Results on in the settings of `places`, and a kept file of `count` lines and as many
+// expressions.
+void WriteKeptResults(const test::ScratchPlaces& places, int count) {
+  std::filesystem::create_directories(places.SettingsDirectory());
+  std::filesystem::create_directories(places.KeptResultsFile().parent_path());
+  std::FILE* profile = std::fopen((places.SettingsDirectory() / "RECKONER.INI").c_str(), "w");
   std::fputs("[Settings]\nKeepResults=1\n", profile);
   std::fclose(profile);
-  std::FILE* kept = std::fopen((settings / "state" / "reckoner" / "results").c_str(), "w");
+  std::FILE* kept = std::fopen(places.KeptResultsFile().c_str(), "w");
   std::fprintf(kept, "Reckoner results 1\nlines %d\n", count);
   for (int i = 0; i < count; ++i) {
     std::string expression = std::to_string(i) + "*2+1";
@@ -161,7 +157,6 @@ std::string KeptResultsOf(int count) {
   std::fprintf(kept, "history %d\n", count);
   for (int i = count - 1; i >= 0; --i) std::fprintf(kept, "%d*2+1\n", i);
   std::fclose(kept);
-  return settings.string();
 }
 
 // The kept file is written again before each start, since each run's close saves the list over it;
@@ -170,11 +165,14 @@ std::string KeptResultsOf(int count) {
 void StartToFirstFrameWithKeptResults(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string newest = std::to_string(count - 1) + "*2+1 = " + std::to_string((count - 1) * 2 + 1);
+  // Places of their own, made after the run's, which they stand in for until the benchmark ends.
+  PtyProcess::Places();
+  const test::ScratchPlaces kept("reckoner-bench-kept");
   for (auto _ : state) {
     state.PauseTiming();
-    std::string settings = KeptResultsOf(count);
+    WriteKeptResults(kept, count);
     state.ResumeTiming();
-    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"}, settings);
+    auto program = std::make_unique<PtyProcess>(std::vector<std::string>{RECKONER_PROGRAM, "--terminal"});
     if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
     if (!program->Shows(newest, std::chrono::seconds(5))) state.SkipWithError("the newest line is not shown");
     state.PauseTiming();
@@ -216,7 +214,7 @@ void TypedCharacterToUpdate(benchmark::State& state) {
 // From SIGTERM to the program's end while it reads a long drop: a sparse file of gigabytes of NUL
 // bytes without a line feed, pasted as its path.
 void SigtermDuringLongDropToExit(benchmark::State& state) {
-  std::filesystem::path endless = std::filesystem::path(PtyProcess::SettingsDirectory()) / "endless.txt";
+  std::filesystem::path endless = PtyProcess::Places().Path() / "endless.txt";
   std::FILE* file = std::fopen(endless.c_str(), "w");
   std::fputs("1+1\n", file);
   std::fclose(file);

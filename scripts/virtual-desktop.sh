@@ -17,8 +17,8 @@ if [ "${RECKONER_INSIDE_SESSION:-}" != 1 ]; then
   done
   [ -s "$work/display" ] || { echo "virtual-desktop: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  source "$(dirname "$0")/../tests/support/scratch-places.sh"
+  scratch_places "$work"
   export RECKONER_INSIDE_SESSION=1
   dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
   exit $?

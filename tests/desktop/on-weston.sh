@@ -11,8 +11,8 @@ if [ "${RECKONER_INSIDE_SESSION:-}" != 1 ]; then
   shift
   work=$(mktemp -d)
   trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$work"' EXIT
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  source "$(dirname "$0")/../support/scratch-places.sh"
+  scratch_places "$work"
   export RECKONER_TEST_POINTER="$XDG_RUNTIME_DIR/pointer"
   mkfifo "$RECKONER_TEST_POINTER"
   unset DISPLAY
