@@ -31,11 +31,12 @@ package: deps
 run: build
 	./$(BUILD)/frontends/reckoner
 
+# Every suite runs: one left out for want of a tool fails the configuration (make deps installs them).
 test: build package
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF -DRECKONER_ALL_SUITES=ON \
 	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer \
 	  -DRECKONER_PROGRAM_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/program_fuzzer \
 	  -DRECKONER_PACKAGES=$(CURDIR)/$(PACKAGES) >/dev/null
