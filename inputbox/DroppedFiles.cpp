@@ -57,22 +57,29 @@ BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
   file.SetBeforeRead([] { return KeepWorking() != FALSE; });
   DroppedFileReader reader(file);
   DroppedLines lines;
+  // The screen may be shown while the parent calculates what was sent (each message it sends can
+  // show it): the same lines must not be handed over again from inside.
+  bool sending = false;
+  auto send = [&](WPARAM mode) {
+    sending = true;
+    auto taken = static_cast<std::size_t>(GetParent()->SendMessage(WM_CALCULATE_LINES, mode, reinterpret_cast<LPARAM>(&lines)));
+    sending = false;
+    return taken;
+  };
   // What was gathered is calculated however the reading ends, a read error's exception included,
   // as each line was before the next was read.
   auto calculateGathered = [&] {
     if (lines.Count() == 0) return TRUE;
-    auto taken = static_cast<std::size_t>(GetParent()->SendMessage(WM_CALCULATE_LINES, 0, reinterpret_cast<LPARAM>(&lines)));
     // A line not taken (the results list is full, and the user has been told once) stands in the
     // box: no later line would be taken either.
-    BOOL all = taken == lines.Count();
+    BOOL all = send(0) == lines.Count();
     lines.Clear();
     return all;
   };
   // The screen shown during the drop shows every line read so far, as when each was calculated
   // at once; lines that cannot all be taken wait for the road above, which tells the user.
   platform::WindowSystem::HeldWork held([&] {
-    if (lines.Count() == 0) return;
-    if (GetParent()->SendMessage(WM_CALCULATE_LINES, kAllOrNone, reinterpret_cast<LPARAM>(&lines)) > 0) lines.Clear();
+    if (lines.Count() > 0 && !sending && send(kAllOrNone) > 0) lines.Clear();
   });
   std::string text;
   try {

@@ -245,6 +245,15 @@ TEST_F(DroppedFilesTest, TheScreenShownDuringADropShowsTheLinesReadSoFar) {
   ASSERT_EQ(lines.size(), 4u);
   EXPECT_NE(std::find(shownCounts.begin(), shownCounts.end(), 3), shownCounts.end())
       << "the screen was never shown with the lines read before the rest of the long line";
+
+  // Shown as often as it can be, while lines are handed over too: each line comes once.
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += std::to_string(i) + "\n";
+  shownCounts.clear();
+  lines = LinesAfterDropping({WriteFile("many.txt", many)});
+  ASSERT_EQ(lines.size(), 3000u);
+  for (int i = 0; i < 3000; i += 499) EXPECT_EQ(lines[static_cast<std::size_t>(i)], std::to_string(i) + " = " + std::to_string(i));
+  EXPECT_GT(shownCounts.size(), 1u);
 }
 
 // Cut at the NUL, the path would open another file than the one named.
