@@ -18,7 +18,7 @@ inline constexpr WPARAM kAllOrNone = 1;
 
 class DroppedLines {
  public:
-  // Few enough that the screen, shown between two of them, is never far behind the work.
+  // Enough that the controls' part of a hand-over is spread thin over its lines.
   static constexpr std::size_t kMostTexts = 512;
 
   std::size_t Count() const { return m_count; }
