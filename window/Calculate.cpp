@@ -104,7 +104,7 @@ LRESULT CReckonerDlg::OnCalculateLines(WPARAM allOrNone, LPARAM lParam) {
 
 LRESULT CReckonerDlg::CalculateOneByOne(const DroppedLines& texts) {
   for (std::size_t index = 0; index < texts.Count(); ++index) {
-    CString text(std::string(texts[index]));
+    CString text{std::string(texts[index])};
     m_cbExpression.SetWindowText(text);
     OnCalculate();
     if (!text.IsEmpty() && m_cbExpression.GetWindowTextLength() > 0) return static_cast<LRESULT>(index);
