@@ -27,6 +27,7 @@
 #include "platform/executable/ApplicationNames.h"
 #include "platform/help/WinHelp.h"
 #include "platform/memory/GlobalMemory.h"
+#include "platform/profile/SettingsDirectory.h"
 #include "platform/testing/ScriptedInput.h"
 #include "tests/support/ScratchPlaces.h"
 #include "window/ReckonerDlg.h"
