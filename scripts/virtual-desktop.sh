@@ -28,6 +28,12 @@ fi
 # reader asked for it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
+# Qt asks for the accessibility bus once, as the program starts: a program started before the bus
+# answers is never heard. Wait for it, five seconds at most.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.05
+done
 trap 'kill "$launcher" 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"
