@@ -57,11 +57,12 @@ arm64: build
 	cmake --build $(ARM64) -j $(JOBS) --target reckoner-calc reckoner engine_tests platform_tests program_tests
 	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$'
 
+# Every suite runs: one left out for want of a tool fails the configuration (make deps installs them).
 test: build package software-extended arm64
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF -DRECKONER_ALL_SUITES=ON \
 	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer \
 	  -DRECKONER_PROGRAM_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/program_fuzzer \
 	  -DRECKONER_PACKAGES=$(CURDIR)/$(PACKAGES) >/dev/null
