@@ -55,13 +55,15 @@ arm64: build
 	cmake -S . -B $(ARM64) $(ARM64_TOOLCHAIN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRECKONER_BENCH=OFF \
 	  -DRECKONER_OTHER_CALC=$(CURDIR)/$(BUILD)/tools/reckoner-calc >/dev/null
 	cmake --build $(ARM64) -j $(JOBS) --target reckoner-calc reckoner engine_tests platform_tests program_tests
-	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$'
+	@echo "arm64: the tests of windows in processes of their own are left out: qemu-user hangs in a forked child"
+	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$' -E '^KeptResultsSharedTest\.'
 
+# Every suite runs: one left out for want of a tool fails the configuration (make deps installs them).
 test: build package software-extended arm64
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer kept_file_fuzzer input_decoder_fuzzer
-	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF \
+	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF -DRECKONER_ALL_SUITES=ON \
 	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer \
 	  -DRECKONER_PROGRAM_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/program_fuzzer \
 	  -DRECKONER_KEPT_FILE_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/kept_file_fuzzer \

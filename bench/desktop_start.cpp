@@ -19,7 +19,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 extern char** environ;
 
@@ -54,7 +54,8 @@ bool Painted(xcb_connection_t* connection, xcb_window_t window, uint16_t width, 
   return painted;
 }
 
-std::optional<Start> MeasureStart(const std::vector<std::string>& command, const std::string& home) {
+// The program inherits the places of the caller's scratch.
+std::optional<Start> MeasureStart(const std::vector<std::string>& command) {
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection)) {
     xcb_disconnect(connection);
@@ -65,23 +66,13 @@ std::optional<Start> MeasureStart(const std::vector<std::string>& command, const
   xcb_change_window_attributes(connection, root, XCB_CW_EVENT_MASK, &mask);
   xcb_flush(connection);
 
-  std::vector<std::string> environment{"HOME=" + home, "XDG_CONFIG_HOME=" + home + "/config",
-                                       "XDG_DATA_HOME=" + home + "/data", "XDG_CACHE_HOME=" + home + "/cache"};
-  for (char** variable = environ; *variable; ++variable) {
-    std::string entry = *variable;
-    if (entry.rfind("HOME=", 0) != 0 && entry.rfind("XDG_CONFIG_HOME=", 0) != 0 && entry.rfind("XDG_DATA_HOME=", 0) != 0 &&
-        entry.rfind("XDG_CACHE_HOME=", 0) != 0)
-      environment.push_back(entry);
-  }
-  std::vector<char*> argv, envp;
+  std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
-  for (const std::string& entry : environment) envp.push_back(const_cast<char*>(entry.c_str()));
-  envp.push_back(nullptr);
 
   Clock::time_point started = Clock::now();
   pid_t pid = 0;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) {
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
     xcb_disconnect(connection);
     return std::nullopt;
   }
@@ -132,13 +123,14 @@ void StartToFirstFrame(benchmark::State& state, std::vector<std::string> command
     state.SkipWithError(("not installed: " + command.front()).c_str());
     return;
   }
-  const test::TemporaryFolder folder("reckoner-bench");
-  const std::filesystem::path home = folder.Path() / "home";
   long resident = 0;
   for (auto _ : state) {
-    std::filesystem::remove_all(home);
-    std::filesystem::create_directories(home / "config");
-    std::optional<Start> start = MeasureStart(command, home.string());
+    // Every start is a first one, with no settings or caches of an earlier start.
+    std::optional<Start> start;
+    {
+      const test::ScratchPlaces places("reckoner-bench", test::ScratchPlaces::Runtime::Session);
+      start = MeasureStart(command);
+    }
     if (!start) {
       state.SkipWithError("no window was painted (is there a display?)");
       break;

@@ -4,7 +4,6 @@
 // program asks for input only once every message is handled and every window painted, so the time
 // between two of its requests is the whole cost of what the user did.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <functional>
@@ -20,24 +19,21 @@
 #include "platform/core/WindowApi.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/dialog/DialogManager.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 #include "window/ReckonerDlg.h"
 
 namespace bench {
 
 using platform::InputEvent;
 
-// A folder of its own for the benchmark program's settings and files, removed at the end.
+// The benchmark program's places and files, in a scratch of their own removed at the end.
 class Scratch {
  public:
-  static const std::filesystem::path& Path() {
-    static Scratch scratch;
-    return scratch.m_folder.Path();
+  static const test::ScratchPlaces& Places() {
+    static const test::ScratchPlaces places("reckoner-bench");
+    return places;
   }
-
- private:
-  Scratch() { ::setenv("XDG_CONFIG_HOME", (m_folder.Path() / "config").c_str(), 1); }
-  test::TemporaryFolder m_folder{"reckoner-bench"};
+  static const std::filesystem::path& Path() { return Places().Path(); }
 };
 
 // One cycle of the user's actions per iteration: `cycle` makes the events, and the benchmark's

@@ -1,5 +1,5 @@
-// A dropped file through the whole window path (each line into the box, Calculate, the list, the
-// history), beside reckoner-calc -f on the same file in the same run. The time per line stays the
+// A dropped file through the whole window path (each line read, calculated, and handed to the list
+// and the history), beside reckoner-calc -f on the same file in the same run. The time per line stays the
 // same from 100,000 lines to a million.
 #include <fcntl.h>
 #include <spawn.h>

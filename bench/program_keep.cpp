@@ -20,14 +20,12 @@ using Clock = std::chrono::steady_clock;
 // Keep Results on or off in the benchmark's own settings, named after this program as the
 // program's are after it; the kept file's path beside them.
 std::filesystem::path KeepResults(bool on) {
-  std::filesystem::path settings = Scratch::Path() / "config" / "reckoner";
-  std::filesystem::path state = Scratch::Path() / "state";
+  std::filesystem::path settings = Scratch::Places().SettingsDirectory();
   std::filesystem::create_directories(settings);
-  ::setenv("XDG_STATE_HOME", state.c_str(), 1);
   std::FILE* profile = std::fopen((settings / NamesFromExecutable(ExecutablePath(nullptr)).profileName).c_str(), "w");
   std::fputs(on ? "[Settings]\nKeepResults=1\n" : "[Settings]\n", profile);
   std::fclose(profile);
-  return state / "reckoner" / "results";
+  return Scratch::Places().KeptResultsFile();
 }
 
 // Closes the window once, as its frame's close button does, and then ends the input.

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/ProgramOnPty.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 // The reckoner window on a pseudo-terminal of 80 x 24: from the start of the program to its first
 // whole frame, on a terminal that answers its questions and on one that does not, side by side with reckoner-calc 1+1 from its start to its end; and from a typed
@@ -25,16 +25,16 @@ using Clock = std::chrono::steady_clock;
 // The frame's last corner: once it has come, the first frame is whole.
 constexpr std::string_view kFrameEnd = "\xE2\x95\x9D";
 
-// One places folder for the whole run (HOME and the XDG folders), removed when the benchmark ends.
-const std::string& Places() {
-  static const test::TemporaryFolder folder("reckoner-bench");
-  static const std::string path = folder.Path().string();
-  return path;
+// The places of the whole run, removed when the benchmark ends.
+const test::ScratchPlaces& Places() {
+  static const test::ScratchPlaces places("reckoner-bench");
+  return places;
 }
 
-// The program on a pseudo-terminal of 80 x 24, with the places `places`.
-std::unique_ptr<test::ProgramOnPty> Start(std::vector<std::string> command, const std::string& places = Places()) {
-  return std::make_unique<test::ProgramOnPty>(std::move(command), places);
+// The program on a pseudo-terminal of 80 x 24, in the scratch that is current when it starts.
+std::unique_ptr<test::ProgramOnPty> Start(std::vector<std::string> command) {
+  Places();
+  return std::make_unique<test::ProgramOnPty>(std::move(command));
 }
 
 int EndStatus(test::ProgramOnPty& program) { return program.Wait(std::chrono::seconds(10)).value_or(-1); }
@@ -69,16 +69,15 @@ void StartToFirstFrameOnAnsweringTerminal(benchmark::State& state) {
   }
 }
 
-// Places with Keep Results on in the settings and a kept file of `count` lines and as many
-// expressions, in a folder of their own.
-std::string KeptResultsOf(int count) {
-  std::filesystem::path places = std::filesystem::path(Places()) / "kept";
-  std::filesystem::create_directories(places / "config" / "reckoner");
-  std::filesystem::create_directories(places / "state" / "reckoner");
-  std::FILE* profile = std::fopen((places / "config" / "reckoner" / "RECKONER.INI").c_str(), "w");
+// Keep Results on in the settings of `places`, and a kept file of `count` lines and as many
+// expressions.
+void WriteKeptResults(const test::ScratchPlaces& places, int count) {
+  std::filesystem::create_directories(places.SettingsDirectory());
+  std::filesystem::create_directories(places.KeptResultsFile().parent_path());
+  std::FILE* profile = std::fopen((places.SettingsDirectory() / "RECKONER.INI").c_str(), "w");
   std::fputs("[Settings]\nKeepResults=1\n", profile);
   std::fclose(profile);
-  std::FILE* kept = std::fopen((places / "state" / "reckoner" / "results").c_str(), "w");
+  std::FILE* kept = std::fopen(places.KeptResultsFile().c_str(), "w");
   std::fprintf(kept, "Reckoner results 1\nlines %d\n", count);
   for (int i = 0; i < count; ++i) {
     std::string expression = std::to_string(i) + "*2+1";
@@ -87,7 +86,6 @@ std::string KeptResultsOf(int count) {
   std::fprintf(kept, "history %d\n", count);
   for (int i = count - 1; i >= 0; --i) std::fprintf(kept, "%d*2+1\n", i);
   std::fclose(kept);
-  return places.string();
 }
 
 // The kept file is written again before each start, since each run's close saves the list over it;
@@ -96,11 +94,14 @@ std::string KeptResultsOf(int count) {
 void StartToFirstFrameWithKeptResults(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   const std::string newest = std::to_string(count - 1) + "*2+1 = " + std::to_string((count - 1) * 2 + 1);
+  // Places of their own, made after the run's, which they stand in for until the benchmark ends.
+  Places();
+  const test::ScratchPlaces kept("reckoner-bench-kept");
   for (auto _ : state) {
     state.PauseTiming();
-    std::string places = KeptResultsOf(count);
+    WriteKeptResults(kept, count);
     state.ResumeTiming();
-    auto program = Start({RECKONER_PROGRAM, "--terminal"}, places);
+    auto program = Start({RECKONER_PROGRAM, "--terminal"});
     if (!AnswerStartQuestions(*program)) state.SkipWithError("no question");
     if (!program->Shows(newest, std::chrono::seconds(5))) state.SkipWithError("the newest line is not shown");
     state.PauseTiming();
@@ -143,7 +144,7 @@ void TypedCharacterToUpdate(benchmark::State& state) {
 // From SIGTERM to the program's end while it reads a long drop: a sparse file of gigabytes of NUL
 // bytes without a line feed, pasted as its path.
 void SigtermDuringLongDropToExit(benchmark::State& state) {
-  std::filesystem::path endless = std::filesystem::path(Places()) / "endless.txt";
+  std::filesystem::path endless = Places().Path() / "endless.txt";
   std::FILE* file = std::fopen(endless.c_str(), "w");
   std::fputs("1+1\n", file);
   std::fclose(file);

@@ -29,7 +29,7 @@
 #include "platform/memory/GlobalMemory.h"
 #include "platform/profile/SettingsDirectory.h"
 #include "platform/testing/ScriptedInput.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 #include "window/ReckonerDlg.h"
 
 namespace {
@@ -76,20 +76,19 @@ struct QuietHelp final : HelpViewer {
   void Close() override {}
 };
 
-// A folder for the program's settings and the dropped files, removed when the fuzzer ends.
+// The program's places and the dropped files, in a scratch removed when the fuzzer ends: an input
+// may turn Keep Results on, and the program then writes its kept results where its state lives.
 class Scratch {
  public:
   static const std::filesystem::path& Path() {
     static Scratch scratch;
-    return scratch.m_folder.Path();
+    return scratch.m_places.Path();
   }
 
  private:
   Scratch() {
-    Require(!m_folder.Path().empty());
-    ::setenv("XDG_CONFIG_HOME", (m_folder.Path() / "config").c_str(), 1);
-    std::filesystem::create_directories(m_folder.Path() / "files");
-    std::filesystem::create_directories(SettingsDirectory());
+    std::filesystem::create_directories(m_places.Path() / "files");
+    std::filesystem::create_directories(m_places.SettingsDirectory());
   }
   // The program syncs its settings to the disk on every close: in memory that costs nothing.
   static std::filesystem::path Base() {
@@ -97,7 +96,7 @@ class Scratch {
     if (std::filesystem::is_directory("/dev/shm", ignored) && ::access("/dev/shm", W_OK) == 0) return "/dev/shm";
     return std::filesystem::temp_directory_path();
   }
-  test::TemporaryFolder m_folder{"reckoner-fuzz", Base()};
+  test::ScratchPlaces m_places{"reckoner-fuzz", Base()};
 };
 
 constexpr int kControls[] = {IDC_CALCULATE, IDC_RESULTS,       IDC_OUTPUT, IDC_GONIOMETRIC, IDC_EXPRESSION,

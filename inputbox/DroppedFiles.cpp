@@ -1,8 +1,10 @@
 #include <string>
 
 #include "inputbox/DroppedFileReader.h"
+#include "inputbox/DroppedLines.h"
 #include "inputbox/ExpressionComboBox.h"
 #include "platform/core/WindowApi.h"
+#include "platform/core/WindowSystem.h"
 #include "platform/files/CStdioFile.h"
 #include "platform/framework/AfxMessageBox.h"
 #include "resources/ResourceIds.h"
@@ -54,14 +56,42 @@ BOOL CExpressionComboBox::CalculateFile(const std::string& path) {
   // feed) is skipped a buffer at a time, with a look at the user's input before each.
   file.SetBeforeRead([] { return KeepWorking() != FALSE; });
   DroppedFileReader reader(file);
+  DroppedLines lines;
+  // The screen may be shown while the parent calculates what was sent (each message it sends can
+  // show it): the same lines must not be handed over again from inside.
+  bool sending = false;
+  auto send = [&](WPARAM mode) {
+    sending = true;
+    auto taken = static_cast<std::size_t>(GetParent()->SendMessage(WM_CALCULATE_LINES, mode, reinterpret_cast<LPARAM>(&lines)));
+    sending = false;
+    return taken;
+  };
+  // What was gathered is calculated however the reading ends, a read error's exception included,
+  // as each line was before the next was read.
+  auto calculateGathered = [&] {
+    if (lines.Count() == 0) return TRUE;
+    // A line not taken (the results list is full, and the user has been told once) stands in the
+    // box: no later line would be taken either.
+    BOOL all = send(0) == lines.Count();
+    lines.Clear();
+    return all;
+  };
+  // The screen shown during the drop shows every line read so far, as when each was calculated
+  // at once; lines that cannot all be taken wait for the road above, which tells the user.
+  platform::WindowSystem::HeldWork held([&] {
+    if (lines.Count() > 0 && !sending && send(kAllOrNone) > 0) lines.Clear();
+  });
   std::string text;
-  while (reader.NextText(text) && KeepWorking()) {
-    SetWindowText(text.c_str());
-    GetParent()->SendMessage(WM_COMMAND, IDC_CALCULATE, 0);
-    // A calculated line leaves the box empty. A line still there was not taken (the results list
-    // is full, and the user has been told once): no later line would be taken either.
-    if (!text.empty() && GetWindowTextLength() > 0) return FALSE;
+  try {
+    while (reader.NextText(text) && KeepWorking()) {
+      lines.Add(text);
+      if (lines.IsFull() && !calculateGathered()) return FALSE;
+    }
+  } catch (...) {
+    calculateGathered();
+    throw;
   }
+  if (!calculateGathered()) return FALSE;
   file.Close();
   return KeepWorking();
 }

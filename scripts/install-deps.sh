@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev libncurses-dev
   clang libclang-rt-14-dev
-  bc time locales tmux
+  bc time locales tmux strace
   # the desktop front end, and the virtual desktop its tests run on
   qt6-base-dev libxcb1-dev fonts-dejavu-core
   xvfb xauth xdotool xclip dbus-daemon at-spi2-core python3-pyatspi
@@ -29,11 +29,29 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# Another install may be running and hold the package manager's locks. apt-get waits for dpkg's
+# own lock when told to (DPkg::Lock::Timeout) but not for those of the package lists and the
+# archives, so a command refused for a lock is tried again, for up to ten minutes.
+apt_get() {
+  local output
+  for _ in $(seq 120); do
+    output=$(as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@" 2>&1) && return 0
+    if ! grep -q "Could not get lock\|Unable to lock" <<<"$output"; then
+      echo "$output" >&2
+      return 1
+    fi
+    echo "install-deps: waiting for another install to end" >&2
+    sleep 5
+  done
+  echo "$output" >&2
+  return 1
+}
+
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
-  as_root apt-get update -qq
-  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  apt_get update -qq
+  apt_get install -y -qq "${missing[@]}"
 fi
 
 # The locale tests run the engine under a German locale, whose decimal point is ",".

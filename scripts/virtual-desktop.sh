@@ -17,8 +17,8 @@ if [ "${RECKONER_INSIDE_SESSION:-}" != 1 ]; then
   done
   [ -s "$work/display" ] || { echo "virtual-desktop: Xvfb did not start" >&2; exit 1; }
   export DISPLAY=":$(cat "$work/display")"
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  source "$(dirname "$0")/../tests/support/scratch-places.sh"
+  scratch_places "$work"
   export RECKONER_INSIDE_SESSION=1
   dbus-run-session -- "$0" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
   exit $?
@@ -28,6 +28,12 @@ fi
 # reader asked for it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
+# Qt asks for the accessibility bus once, as the program starts: a program started before the bus
+# answers is never heard. Wait for it, five seconds at most.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.05
+done
 trap 'kill "$launcher" 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

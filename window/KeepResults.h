@@ -33,8 +33,8 @@ class KeepResults {
   void Save();
   // The results list was emptied: the kept lines it showed are given up at the close.
   void ForgetShownLines();
-  // The user calculated an expression, which the history now holds: the window's own, kept.
-  void ExpressionAdded() { ++m_expressionsAdded; }
+  // The history took `count` expressions calculated in the window: its own, kept at the close.
+  void ExpressionsAdded(int count) { m_expressionsAdded += count; }
   // WM_TELL_KEPT_RESULTS_REFUSED: the message that Restore prepared.
   void TellRefused();
 

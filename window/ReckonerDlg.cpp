@@ -48,6 +48,7 @@ BEGIN_MESSAGE_MAP(CReckonerDlg, CDialog)
   ON_COMMAND(ID_RESULTS_ADDITION, OnAddition)
   ON_COMMAND(ID_RESULTS_MULTIPLICATION, OnMultiplication)
   ON_MESSAGE(WM_TELL_KEPT_RESULTS_REFUSED, OnTellKeptResultsRefused)
+  ON_MESSAGE(WM_CALCULATE_LINES, OnCalculateLines)
 END_MESSAGE_MAP()
 
 CReckonerDlg::CReckonerDlg(CWnd* parent)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "inputbox/DroppedLines.h"
 #include "inputbox/ExpressionComboBox.h"
 #include "platform/core/Accelerators.h"
 #include "platform/framework/CComboBox.h"
@@ -58,6 +61,12 @@ class CReckonerDlg : public CDialog {
 
   // The longest line sets how far the list scrolls to the right.
   void AdjustHorizontalExtent(CString line);
+  // The newest expression first in the history.
+  void AddToHistory(std::string_view expression);
+  // The texts of a drop (WM_CALCULATE_LINES) calculated at once, or one by one through the box
+  // when the list is full or a text too long; how many were taken.
+  LRESULT OnCalculateLines(WPARAM allOrNone, LPARAM texts);
+  LRESULT CalculateOneByOne(const DroppedLines& texts);
   // The result of line `line` into the expression box over `selection` (start low, end high).
   // The line is an int: the list holds far more than 65,536 lines.
   void InsertResult(int line, DWORD selection);

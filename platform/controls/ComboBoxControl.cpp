@@ -166,6 +166,16 @@ LRESULT ComboBoxControl::HandleListMessage(Window& window, UINT message, WPARAM 
       ShowChange(window, Change::ItemsAdded, static_cast<int>(first), m_items.Count() - 1);
       return first;
     }
+    case CB_INSERTITEMS: {
+      int count = m_items.Count();
+      LRESULT first = InsertItems(m_items, index, lParam);
+      int inserted = m_items.Count() - count;
+      if (first < 0 || inserted == 0) return first;
+      // The selection stays with its item.
+      if (m_selection >= first) m_selection += inserted;
+      ShowChange(window, Change::ItemsAdded, static_cast<int>(first), static_cast<int>(first) + inserted - 1);
+      return first;
+    }
     case CB_DELETESTRING:
       if (!m_items.IsValid(index)) return CB_ERR;
       m_items.Erase(index);

@@ -61,6 +61,11 @@ struct ListEntries {
   ListEntry* entries = nullptr;
 };
 inline constexpr UINT CB_GETSTRINGS = WM_USER + 0x41;
+// Inserted: the items of a list filled beforehand (lParam) before the item at wParam, in their
+// order, as that many INSERTSTRING would leave them, with one change shown for them all; the list
+// handed over is left empty. The index of the first; CB_ERR for an index beyond the end, or
+// CB_ERRSPACE, with nothing inserted and the list handed over as it was, when they do not all fit.
+inline constexpr UINT CB_INSERTITEMS = WM_USER + 0x42;
 
 inline constexpr WORD CBN_SELCHANGE = 1;
 inline constexpr WORD CBN_SETFOCUS = 3;

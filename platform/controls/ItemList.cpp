@@ -42,6 +42,21 @@ bool ItemList::TakeAll(ItemList& other) {
   return true;
 }
 
+bool ItemList::TakeAllBefore(int index, ItemList& other) {
+  if (index < 0 || index > Count()) return false;
+  if (index == Count()) return TakeAll(other);
+  if (!HasRoomFor(other.m_entries.size())) return false;
+  // Each at the same index from the last on: at the front, every insertion takes constant time.
+  for (int taken = other.Count() - 1; taken >= 0; --taken) {
+    ListItem item = other[taken];
+    if (Insert(index, item.text, item.data)) continue;
+    for (int placed = other.Count() - 1; placed > taken; --placed) Erase(index);
+    return false;
+  }
+  other.Clear();
+  return true;
+}
+
 void ItemList::Erase(int index) {
   if (!IsValid(index)) return;
   auto entry = m_entries.begin() + index;

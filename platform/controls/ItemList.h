@@ -62,6 +62,8 @@ class ItemList {
   // All of `other`'s items moved after this list's, unselected, leaving `other` empty; false, and
   // both as they were, when they do not all fit. Taken whole by an empty list, without a copy.
   bool TakeAll(ItemList& other);
+  // The same, with `other`'s items before the item at `index` instead, in their order.
+  bool TakeAllBefore(int index, ItemList& other);
   void Erase(int index);
   void Clear();
 

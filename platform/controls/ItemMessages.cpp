@@ -21,6 +21,12 @@ LRESULT AppendItems(ItemList& items, LPARAM added) {
   return items.TakeAll(*list) ? first : kItemNoRoom;
 }
 
+LRESULT InsertItems(ItemList& items, int index, LPARAM added) {
+  auto* list = reinterpret_cast<ItemList*>(added);
+  if (!list || list == &items || index < 0 || index > items.Count()) return kItemError;
+  return items.TakeAllBefore(index, *list) ? index : kItemNoRoom;
+}
+
 LRESULT ReadItems(const ItemList& items, LPARAM read) {
   auto* range = reinterpret_cast<ListEntries*>(read);
   if (!range || range->first < 0 || range->first > items.Count() || range->room < 0 || (range->room > 0 && !range->entries))

@@ -16,6 +16,8 @@ LRESULT InsertItem(ItemList& items, bool append, int index, LPARAM text);
 // ADDITEMS: the items of the ItemList at `added` appended, or none of them when they do not all
 // fit: the index of the first, or an error.
 LRESULT AppendItems(ItemList& items, LPARAM added);
+// INSERTITEMS: the same, before the item at `index`.
+LRESULT InsertItems(ItemList& items, int index, LPARAM added);
 // GETSTRINGS into the ListEntries at `read`.
 LRESULT ReadItems(const ItemList& items, LPARAM read);
 // GETTEXT into a buffer of GETTEXTLEN + 1 bytes: the length copied.

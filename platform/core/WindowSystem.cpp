@@ -261,6 +261,11 @@ void WindowSystem::NoteWork() {
 
 void WindowSystem::ShowWork() {
   m_showingWork = true;
+  if (m_heldWork) {
+    // A copy: the hand-over may end the work that set it.
+    std::function<void()> handOver = m_heldWork;
+    handOver();
+  }
   std::vector<HWND> invalid(m_invalid.begin(), m_invalid.end());
   for (HWND handle : invalid) {
     Window* window = Find(handle);

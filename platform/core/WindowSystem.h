@@ -94,6 +94,22 @@ class WindowSystem {
     UnshownWork(const UnshownWork&) = delete;
     UnshownWork& operator=(const UnshownWork&) = delete;
   };
+  // Work that gathers what it has done before it hands it to the windows (the lines of a drop,
+  // calculated a few hundred at a time): while one lives, long work hands over what was gathered
+  // before it shows the screen, so that the screen shows all the work so far, as often as it would
+  // without the gathering. The hand-over may send messages; it is not called again from inside.
+  class HeldWork {
+   public:
+    explicit HeldWork(std::function<void()> handOver) : m_previous(std::move(the().m_heldWork)) {
+      the().m_heldWork = std::move(handOver);
+    }
+    ~HeldWork() { the().m_heldWork = std::move(m_previous); }
+    HeldWork(const HeldWork&) = delete;
+    HeldWork& operator=(const HeldWork&) = delete;
+
+   private:
+    std::function<void()> m_previous;
+  };
 
   // The window tree.
   HWND Create(WindowCreation creation);
@@ -190,6 +206,7 @@ class WindowSystem {
   unsigned m_messagesSinceClock = 0;
   bool m_showingWork = false;
   int m_unshownWork = 0;
+  std::function<void()> m_heldWork;
   WorkInput m_workInput;
   std::chrono::steady_clock::time_point m_lastLooked;
   unsigned m_stepsSinceClock = 0;

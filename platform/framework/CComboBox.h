@@ -23,6 +23,11 @@ class CComboBox : public CWnd {
   int AddItems(platform::ItemList& items) {
     return static_cast<int>(SendMessage(CB_ADDITEMS, 0, reinterpret_cast<LPARAM>(&items)));
   }
+  // Ours: the items of a list filled beforehand inserted before the item at `index`, in their
+  // order, leaving it empty; `index`, or CB_ERRSPACE and none inserted.
+  int InsertItems(int index, platform::ItemList& items) {
+    return static_cast<int>(SendMessage(CB_INSERTITEMS, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&items)));
+  }
   // Ours: items from `first` on into `entries`, as views that last until the list changes; how many.
   int GetStrings(int first, ListEntry* entries, int room) const {
     ListEntries read{first, room, entries};

@@ -16,7 +16,7 @@ std::optional<MenuView> ReadOpenMenu() {
   for (std::size_t index = 0; index < open->items.size(); ++index) {
     const OpenMenuItem& item = open->items[index];
     view.items.push_back({item.id, ParseLabel(item.text), item.rect, item.IsSeparator(), item.IsGrayed(),
-                          static_cast<int>(index) == open->highlight, item.IsChoosable(), item.IsChecked()});
+                          static_cast<int>(index) == open->highlight, item.IsChecked()});
   }
   return view;
 }

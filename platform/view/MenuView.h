@@ -15,7 +15,6 @@ struct MenuItemView {
   bool separator = false;   // drawn as a line across the item's rectangle
   bool grayed = false;      // shown, but it gives no command
   bool highlighted = false;
-  bool choosable = false;
   bool checked = false;     // a choice that is on: a check mark before the text
 };
 

@@ -207,7 +207,7 @@ class PainterTest : public QObject {
     QFETCH(bool, selected);
     QWidget widget;
     view::MenuView menu;
-    view::MenuItemView item{ID_RESULTS_COPY, platform::ParseLabel("&Copy"), {0, 0, 80, 18}, separator, grayed, highlighted, !grayed};
+    view::MenuItemView item{ID_RESULTS_COPY, platform::ParseLabel("&Copy"), {0, 0, 80, 18}, separator, grayed, highlighted};
     QStyleOptionMenuItem option = desktop::MenuItemOption(item, menu, widget);
     QCOMPARE(option.menuItemType == QStyleOptionMenuItem::Separator, separator);
     QCOMPARE(Has(option.state, QStyle::State_Enabled), enabled);
@@ -221,8 +221,8 @@ class PainterTest : public QObject {
     QWidget& widget = model.Window();
     view::MenuView menu;
     menu.frame = {0, 0, 160, 44};
-    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 2, 158, 22}, false, false, false, true});
-    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 22, 158, 42}, false, false, false, true});
+    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 2, 158, 22}, false, false, false});
+    menu.items.push_back({IDM_KEEP_RESULTS, platform::ParseLabel("&Keep Results"), {2, 22, 158, 42}, false, false, false});
     menu.items[0].checked = true;
     QImage image(160, 44, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -433,8 +433,14 @@ class StartTest(unittest.TestCase):
         self.assertIsNone(self.program.find("alert"))
 
     def test_the_focus_at_start_ends_on_the_expression_box(self):
-        # A screen reader follows the last focus it hears.
-        events = events_while(self.start, ["focus:"], lambda got: False, timeout=6)
+        # A screen reader follows the last focus it hears: listened to until a second after the box
+        # has it, however long the start takes on a busy machine.
+        def settled(got):
+            if got and got[-1][1:] == ("text", "Calculation:"):
+                GLib.timeout_add(1000, lambda: pyatspi.Registry.stop() and False)
+            return False
+
+        events = events_while(self.start, ["focus:"], settled)
         mine = [(role, name) for _, role, name in events if role in ("dialog", "text", "list", "push button")]
         self.assertTrue(mine, events)
         self.assertEqual(mine[-1], ("text", "Calculation:"), events)

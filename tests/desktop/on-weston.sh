@@ -11,8 +11,8 @@ if [ "${RECKONER_INSIDE_SESSION:-}" != 1 ]; then
   shift
   work=$(mktemp -d)
   trap 'kill "$weston" 2>/dev/null || true; wait "$weston" 2>/dev/null || true; rm -rf "$work"' EXIT
-  export XDG_RUNTIME_DIR="$work/runtime"
-  mkdir -m 700 "$XDG_RUNTIME_DIR"
+  source "$(dirname "$0")/../support/scratch-places.sh"
+  scratch_places "$work"
   export RECKONER_TEST_POINTER="$XDG_RUNTIME_DIR/pointer"
   mkfifo "$RECKONER_TEST_POINTER"
   unset DISPLAY
@@ -38,6 +38,12 @@ fi
 # reader asked for it.
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
+# Qt asks for the accessibility bus once, as the program starts: a program started before the bus
+# answers is never heard. Wait for it, five seconds at most.
+for _ in $(seq 100); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
+  sleep 0.05
+done
 trap 'kill "$launcher" 2>/dev/null || true' EXIT
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

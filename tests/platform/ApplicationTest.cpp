@@ -9,8 +9,7 @@
 #include "platform/framework/CDialog.h"
 #include "resources/ResourceIds.h"
 #include "tests/platform/TestApplication.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 // The application object: its start-up and names, its settings file, its message boxes and help.
 namespace test {
@@ -18,20 +17,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A temporary XDG_CONFIG_HOME, so that settings files are the test's own.
+// The program's places in a scratch, so that settings files are the test's own.
 class ApplicationTest : public HeadlessDesktop {
  protected:
   void SetUp() override {
     HeadlessDesktop::SetUp();
-    ASSERT_FALSE(m_root.Path().empty());
-    m_environment.Set("XDG_CONFIG_HOME", (m_root.Path() / "config").c_str());
   }
   void TearDown() override {
     SetHelpViewer(nullptr);
     HeadlessDesktop::TearDown();
   }
 
-  fs::path SettingsDirectory() const { return m_root.Path() / "config" / "reckoner"; }
+  fs::path SettingsDirectory() const { return m_root.SettingsDirectory(); }
   void Write(const fs::path& path, const std::string& bytes) const {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << bytes;
@@ -42,8 +39,7 @@ class ApplicationTest : public HeadlessDesktop {
     return bytes.str();
   }
 
-  TemporaryFolder m_root;
-  ScopedEnvironment m_environment;
+  ScratchPlaces m_root;
 };
 
 // A program of Reckoner's shape: everything happens in InitInstance, which runs one dialog.

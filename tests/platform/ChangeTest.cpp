@@ -270,6 +270,57 @@ TEST_F(ChangeTest, AListHandedOverIsOneChangeAllOrNothingAndIsReadBackAtOnce) {
   }
 }
 
+// A list filled beforehand is inserted at once into a combo box's list, before an item and in its
+// order, as one change: the selection stays with its item, and a list without room for all of it
+// leaves both lists as they were
+TEST_F(ChangeTest, AListInsertedIntoAComboBoxIsOneChangeInItsOrderAllOrNothing) {
+  platform::ItemList::SetCapacityOfNewLists(6);
+  RecordingDialog calculator;
+  calculator.Create();
+  platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
+  HWND box = calculator.Item(IDC_EXPRESSION);
+  auto insert = [&](int index, platform::ItemList& list) {
+    return SendMessage(box, CB_INSERTITEMS, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&list));
+  };
+  auto items = [&] {
+    std::vector<std::string> texts;
+    char text[16];
+    for (int index = 0; SendMessage(box, CB_GETLBTEXT, index, reinterpret_cast<LPARAM>(text)) >= 0; ++index)
+      texts.push_back(text);
+    return texts;
+  };
+  platform::ItemList first;
+  first.Append("c");
+  first.Append("d");
+  EXPECT_EQ(insert(0, first), 0);
+  SendMessage(box, CB_SETCURSEL, 1);
+  PaintEverything(calculator.Handle());
+  m_events.clear();
+
+  platform::ItemList front;
+  front.Append("a");
+  front.Append("b");
+  EXPECT_EQ(insert(0, front), 0);
+  EXPECT_EQ(front.Count(), 0);
+  EXPECT_EQ(m_events, (std::vector<ChangeEvent>{{Change::ItemsAdded, box, 0, 1}}));
+  EXPECT_EQ(SendMessage(box, CB_GETCURSEL), 3) << "the selection stays with \"d\"";
+  platform::ItemList middle;
+  middle.Append("m");
+  EXPECT_EQ(insert(3, middle), 3);
+  EXPECT_EQ(items(), (std::vector<std::string>{"a", "b", "c", "m", "d"}));
+  EXPECT_EQ(SendMessage(box, CB_GETCURSEL), 4);
+
+  m_events.clear();
+  platform::ItemList tooMany;
+  tooMany.Append("x");
+  tooMany.Append("y");
+  EXPECT_EQ(insert(0, tooMany), CB_ERRSPACE);
+  EXPECT_EQ(tooMany.Count(), 2) << "the list handed over stays as it was";
+  EXPECT_EQ(insert(6, tooMany), CB_ERR);
+  EXPECT_EQ(items(), (std::vector<std::string>{"a", "b", "c", "m", "d"}));
+  EXPECT_EQ(m_events, std::vector<ChangeEvent>{});
+}
+
 // Windows come, go and take turns being active
 TEST_F(ChangeTest, TheLifeOfWindowsIsAnnouncedInOrder) {
   RecordingDialog calculator;

@@ -19,10 +19,6 @@ using platform::MouseButton;
 using platform::OpenMenu;
 using platform::WindowSystem;
 
-constexpr UINT kAddition = 32780;
-constexpr UINT kMultiplication = 32781;
-constexpr UINT kAbout = 0x0010;
-
 class MenuTest : public HeadlessDesktop {
  protected:
   void TearDown() override {
@@ -32,7 +28,7 @@ class MenuTest : public HeadlessDesktop {
 };
 
 // The calculator window as the program sets it up: a right click in the results list shows the
-// pop-up of menu 200 at the click point, owned by the dialog, and the system menu has a separator
+// pop-up of IDR_RESULTS_MENU at the click point, owned by the dialog, and the system menu has a separator
 // and the About item appended. It records the commands that come from menus (WM_COMMAND without a
 // control) and the system commands; Cancel ends it.
 class MenuDialog {
@@ -61,7 +57,7 @@ class MenuDialog {
         s_current->m_listProcedure = SubclassWindow(GetDlgItem(dialog, IDC_RESULTS), ListProcedure);
         HMENU system = GetSystemMenu(dialog, FALSE);
         AppendMenu(system, MF_SEPARATOR, 0, nullptr);
-        AppendMenu(system, MF_STRING, kAbout, "&About Reckoner...");
+        AppendMenu(system, MF_STRING, IDM_ABOUTBOX, "&About Reckoner...");
         return TRUE;
       }
       case WM_COMMAND: {
@@ -127,8 +123,8 @@ struct Key {
   Modifiers modifiers = Modifiers::None;
 };
 
-// Menu 200 as data
-TEST_F(MenuTest, Menu200IsOneUntitledPopUpOfTheResultsCommands) {
+// The results menu as data
+TEST_F(MenuTest, TheResultsMenuIsOneUntitledPopUpOfTheResultsCommands) {
   HMENU menu = LoadMenu(IDR_RESULTS_MENU);
   ASSERT_NE(platform::FindMenu(menu), nullptr);
   ASSERT_EQ(platform::FindMenu(menu)->items.size(), 1u);
@@ -145,15 +141,15 @@ TEST_F(MenuTest, Menu200IsOneUntitledPopUpOfTheResultsCommands) {
                                                               {"Select A&ll", ID_RESULTS_SELECT_ALL},
                                                               {"&Empty", ID_RESULTS_EMPTY},
                                                               {"-", 0},
-                                                              {"&Addition", kAddition},
-                                                              {"&Multiplication", kMultiplication}}));
+                                                              {"&Addition", ID_RESULTS_ADDITION},
+                                                              {"&Multiplication", ID_RESULTS_MULTIPLICATION}}));
   EXPECT_EQ(GetSubMenu(menu, 1), nullptr);
   EXPECT_EQ(GetSubMenu(popup, 0), nullptr);
 
   EXPECT_TRUE(DestroyMenu(menu));
   EXPECT_EQ(platform::FindMenu(popup), nullptr) << "the pop-up goes with its menu";
   EXPECT_FALSE(DestroyMenu(menu));
-  EXPECT_EQ(LoadMenu(201), nullptr);
+  EXPECT_EQ(LoadMenu(IDI_CALCULATOR), nullptr) << "an icon's id names no menu";
 }
 
 // The keys of an open menu
@@ -166,14 +162,14 @@ TEST_F(MenuTest, KeysChooseAnItemOrCloseTheMenuWithoutACommand) {
   const Row rows[] = {
       {"down-enter", {{VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_COPY}},
       {"down-down-enter", {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_COPY_RESULTS}},
-      {"up-starts-at-the-last", {{VK_UP}, {VK_RETURN}}, {kMultiplication}},
-      {"down-skips-the-separator", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {kAddition}},
+      {"up-starts-at-the-last", {{VK_UP}, {VK_RETURN}}, {ID_RESULTS_MULTIPLICATION}},
+      {"down-skips-the-separator", {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {ID_RESULTS_ADDITION}},
       {"up-skips-the-separator", {{VK_UP}, {VK_UP}, {VK_UP}, {VK_RETURN}}, {ID_RESULTS_EMPTY}},
       {"down-wraps-to-the-first",
        {{VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_DOWN}, {VK_RETURN}},
        {ID_RESULTS_COPY}},
-      {"up-wraps-to-the-last", {{VK_DOWN}, {VK_UP}, {VK_RETURN}}, {kMultiplication}},
-      {"mnemonic-first-letter", {{'M'}}, {kMultiplication}},
+      {"up-wraps-to-the-last", {{VK_DOWN}, {VK_UP}, {VK_RETURN}}, {ID_RESULTS_MULTIPLICATION}},
+      {"mnemonic-first-letter", {{'M'}}, {ID_RESULTS_MULTIPLICATION}},
       {"mnemonic-inside-the-text", {{'L'}}, {ID_RESULTS_SELECT_ALL}},
       {"mnemonic-with-shift", {{'R', Modifiers::Shift}}, {ID_RESULTS_COPY_RESULTS}},
       {"mnemonic-with-alt", {{'E', Modifiers::Alt}}, {ID_RESULTS_EMPTY}},
@@ -220,7 +216,7 @@ TEST_F(MenuTest, ButtonsChooseAsTheFlagsAllowAndAClickOutsideCloses) {
       {"right-click-without-it-does-nothing", TPM_LEFTBUTTON, {{3, RightClick}}, {}, Then::Open},
       {"move-then-right-click-without-it", TPM_LEFTBUTTON, {{3, MoveTo}, {3, RightClick}}, {}, Then::Open},
       {"click-on-the-separator", TPM_RIGHTBUTTON, {{4, LeftClick}}, {}, Then::Open},
-      {"move-then-click", TPM_RIGHTBUTTON, {{2, MoveTo}, {5, LeftClick}}, {kAddition}, Then::Closed},
+      {"move-then-click", TPM_RIGHTBUTTON, {{2, MoveTo}, {5, LeftClick}}, {ID_RESULTS_ADDITION}, Then::Closed},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
@@ -329,7 +325,7 @@ TEST_F(MenuTest, TheOpenMenuShowsItsItemsAndHighlightWhereItOpened) {
   EXPECT_EQ(opened->frame.top, std::min(click.y, 25 - RectHeight(opened->frame)));
   ASSERT_EQ(opened->items.size(), 7u);
   EXPECT_EQ(opened->items[5].text, "&Addition");
-  EXPECT_EQ(opened->items[5].id, kAddition);
+  EXPECT_EQ(opened->items[5].id, ID_RESULTS_ADDITION);
   EXPECT_TRUE(opened->items[4].IsSeparator());
   // Stacked in order inside the frame, each item starting where the one above ends.
   int top = opened->items.front().rect.top;
@@ -418,7 +414,7 @@ TEST_F(MenuTest, TheHookSeesEveryMessageOfTheMenuLoop) {
          if (code == MSGF_MENU && message->message == WM_KEYDOWN && message->wParam == VK_DOWN) message->wParam = VK_UP;
          return FALSE;
        },
-       {kMultiplication}},
+       {ID_RESULTS_MULTIPLICATION}},
       {"consumes-enter",
        [](int code, MSG* message) {
          return code == MSGF_MENU && message->message == WM_KEYDOWN && message->wParam == VK_RETURN ? TRUE : FALSE;
@@ -469,7 +465,7 @@ TEST_F(MenuTest, TheSystemMenuHoldsTheWindowsCommandsAndTheAppendedItem) {
                                                               {"-", 0},
                                                               {"&Close", SC_CLOSE},
                                                               {"-", 0},
-                                                              {"&About Reckoner...", kAbout}}));
+                                                              {"&About Reckoner...", IDM_ABOUTBOX}}));
   EXPECT_EQ(opened->highlight, 0) << "opened from the keyboard";
   EXPECT_EQ(dialog.SystemCommands(), std::vector<UINT>{SC_KEYMENU});
 }
@@ -488,14 +484,14 @@ TEST_F(MenuTest, SystemMenuItemsArriveAsSystemCommands) {
   constexpr Opening altSpace = Opening::AltSpace;
   constexpr Opening altHyphen = Opening::AltHyphen;
   const Row rows[] = {
-      {"about-by-up-and-enter", altSpace, {{VK_UP}, {VK_RETURN}}, {SC_KEYMENU, kAbout}, -1, false},
-      {"about-by-mnemonic", altSpace, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
+      {"about-by-up-and-enter", altSpace, {{VK_UP}, {VK_RETURN}}, {SC_KEYMENU, IDM_ABOUTBOX}, -1, false},
+      {"about-by-mnemonic", altSpace, {{'A'}}, {SC_KEYMENU, IDM_ABOUTBOX}, -1, false},
       {"close-is-cancel", altSpace, {{'C'}}, {SC_KEYMENU, SC_CLOSE}, IDCANCEL, false},
       {"minimize", altSpace, {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
       {"minimize-by-mnemonic", altSpace, {{'N'}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
       {"grayed-restore-is-not-chosen", altSpace, {{VK_RETURN}, {'R'}, {VK_ESCAPE}}, {SC_KEYMENU}, -1, false},
-      {"from-the-frame-button", Opening::FrameButton, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
-      {"about-after-alt-hyphen", altHyphen, {{'A'}}, {SC_KEYMENU, kAbout}, -1, false},
+      {"from-the-frame-button", Opening::FrameButton, {{'A'}}, {SC_KEYMENU, IDM_ABOUTBOX}, -1, false},
+      {"about-after-alt-hyphen", altHyphen, {{'A'}}, {SC_KEYMENU, IDM_ABOUTBOX}, -1, false},
       {"close-after-alt-hyphen", altHyphen, {{'C'}}, {SC_KEYMENU, SC_CLOSE}, IDCANCEL, false},
       {"minimize-after-alt-hyphen", altHyphen, {{VK_DOWN}, {VK_DOWN}, {VK_RETURN}}, {SC_KEYMENU, SC_MINIMIZE}, -1, true},
       {"alt-with-another-sign-opens-nothing", Opening::AltEquals, {}, {}, -1, false},
@@ -531,7 +527,7 @@ TEST_F(MenuTest, OnlyATopLevelWindowWithASystemMenuHasOne) {
   EXPECT_EQ(GetSystemMenu(dialog.Item(IDC_RESULTS), FALSE), nullptr);
   HMENU menu = GetSystemMenu(handle, FALSE);
   EXPECT_EQ(GetSystemMenu(handle, FALSE), menu);
-  AppendMenu(menu, MF_STRING, kAbout, "&About Reckoner...");
+  AppendMenu(menu, MF_STRING, IDM_ABOUTBOX, "&About Reckoner...");
   EXPECT_EQ(GetSystemMenu(handle, TRUE), nullptr);
   EXPECT_EQ(platform::FindMenu(menu), nullptr) << "reverting drops the changed menu";
   EXPECT_EQ(platform::FindMenu(GetSystemMenu(handle, FALSE))->items.size(), 5u);

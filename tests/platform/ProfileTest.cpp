@@ -25,7 +25,7 @@
 #include "platform/profile/SettingsDirectory.h"
 #include "tests/platform/ChildProcess.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 namespace {
 
@@ -71,16 +71,11 @@ std::vector<std::string> Snapshot(const fs::path& root) {
   return names;
 }
 
-// A temporary home and XDG_CONFIG_HOME; the settings directory is not created until a test does.
+// The program's places in a scratch, the home among them; the settings directory is not created
+// until a test does.
 class ProfileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_FALSE(m_root.empty());
-    m_environment.Set("HOME", (m_root / "home").c_str());
-    m_environment.Set("XDG_CONFIG_HOME", (m_root / "config").c_str());
-  }
-
-  fs::path SettingsDir() const { return m_root / "config" / "reckoner"; }
+  fs::path SettingsDir() const { return m_places.SettingsDirectory(); }
   fs::path SettingsFile(const char* name = kIni) const { return SettingsDir() / name; }
 
   void WriteSettings(const std::string& bytes, const char* name = kIni) {
@@ -99,8 +94,8 @@ class ProfileTest : public testing::Test {
     return names;
   }
 
-  test::TemporaryFolder m_folder{"reckoner-profile"};
-  const fs::path m_root = m_folder.Path();
+  test::ScratchPlaces m_places{"reckoner-profile"};
+  const fs::path m_root = m_places.Path();
   ScopedEnvironment m_environment;
 };
 

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 #include "platform/controls/ItemList.h"
+#include "platform/view/ControlViews.h"
 #include "tests/program/ProgramFixture.h"
 
 // Files dropped on the expression box: each line calculated as if typed, in the order of the drop.
@@ -13,6 +16,7 @@ class DroppedFilesTest : public ProgramTest {
  protected:
   void TearDown() override {
     platform::ItemList::SetCapacityOfNewLists(platform::ItemList::kDefaultCapacity);
+    platform::WindowSystem::the().SetWorkingHook(nullptr, {});
     ProgramTest::TearDown();
   }
   // The lines of the results list after dropping `paths` on the box.
@@ -109,6 +113,147 @@ TEST_F(DroppedFilesTest, AFullListStopsTheDropAtTheFirstLineThatDoesNotFitWithOn
   EXPECT_EQ(lines, (std::vector<std::string>{"1 = 1", "2 = 2"}));
   EXPECT_EQ(shown.size(), 1u);
   EXPECT_EQ(left, "3");
+}
+
+// Everything of the list and the box that a user sees or reaches after a drop.
+struct WindowState {
+  std::vector<std::string> lines;
+  std::vector<int> positions;
+  std::vector<int> selected;
+  std::vector<std::string> history;
+  int top = 0;
+  int extent = 0;
+  std::string expression;
+  std::pair<int, int> editSelection;
+  bool boxHasFocus = false;
+};
+
+// A drop leaves the window as each of its lines, put into the box and calculated, would have left
+// it, from a list at its end, scrolled back, or full, a history full, a wide line that brings the
+// scroll bar, and more lines than are handed over at once.
+TEST_F(DroppedFilesTest, ADropEndsAsEachLineCalculatedInTurnWouldLeaveTheWindow) {
+  auto fileOf = [](int count, int wideAt) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < count; ++i) {
+      if (i == wideAt) texts.push_back("1" + std::string(60, '0') + "+" + std::to_string(i));
+      else if (i % 7 == 3) texts.push_back(";note " + std::to_string(i));
+      else if (i % 11 == 5) texts.push_back(std::to_string(i) + "/0");
+      else texts.push_back(std::to_string(i) + "*2");
+    }
+    return texts;
+  };
+  auto typeLines = [](int count) {
+    return [count](ScriptedInput& input) {
+      for (int i = 0; i < count; ++i) input.Type("7+" + std::to_string(i)).Press(VK_RETURN);
+    };
+  };
+  struct Row {
+    const char* id;
+    std::size_t capacity;
+    std::function<void(ScriptedInput&)> before;
+    std::vector<std::string> texts;
+  } rows[] = {
+      {"empty-list", platform::ItemList::kDefaultCapacity, [](ScriptedInput&) {}, fileOf(12, 4)},
+      {"list-at-its-end", platform::ItemList::kDefaultCapacity, typeLines(15), fileOf(40, 30)},
+      {"list-scrolled-back", platform::ItemList::kDefaultCapacity,
+       [typeLines](ScriptedInput& input) {
+         typeLines(30)(input);
+         input.Then([] { SendMessage(Item(IDC_RESULTS), LB_SETTOPINDEX, 3); });
+       },
+       fileOf(25, 2)},
+      {"more-than-handed-over-at-once", platform::ItemList::kDefaultCapacity, typeLines(3), fileOf(1300, 900)},
+      {"list-full", 600, typeLines(2), fileOf(700, 10)},
+      {"history-full", 40,
+       [typeLines](ScriptedInput& input) {
+         typeLines(30)(input);
+         input.Then([] { SendMessage(Item(IDC_RESULTS), LB_RESETCONTENT); });
+       },
+       fileOf(25, 20)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.id);
+    std::string contents;
+    for (const std::string& text : row.texts) contents += text + "\n";
+    std::string path = WriteFile("lines.txt", contents);
+    auto run = [&](const std::function<void(ScriptedInput&)>& calculate) {
+      platform::ItemList::SetCapacityOfNewLists(row.capacity);
+      WindowState state;
+      ScriptedInput input;
+      row.before(input);
+      calculate(input);
+      input.Then([&] {
+        HWND list = Item(IDC_RESULTS);
+        state = {Lines(), ResultPositions(), SelectedLines(), History(),
+                 static_cast<int>(SendMessage(list, LB_GETTOPINDEX)), static_cast<int>(SendMessage(list, LB_GETHORIZONTALEXTENT)),
+                 Expression(), EditSelection(), GetFocus() == GetDlgItem(Item(IDC_EXPRESSION), 1001) || GetFocus() == Item(IDC_EXPRESSION)};
+      });
+      input.Click(IDCANCEL);
+      Answer();
+      shown.clear();
+      Run(input);
+      return state;
+    };
+    bool stopped = false;
+    WindowState eachInTurn = run([&](ScriptedInput& input) {
+      for (const std::string& text : row.texts) {
+        // A line left in the box, not taken, ends the drop.
+        input.Then([&stopped, text] {
+          stopped = stopped || GetWindowTextLength(Item(IDC_EXPRESSION)) > 0;
+          if (stopped) return;
+          SetWindowText(Item(IDC_EXPRESSION), text.c_str());
+          SendMessage(Dialog(), WM_COMMAND, IDC_CALCULATE, 0);
+        });
+        Answer();
+      }
+    });
+    std::vector<ShownMessage> shownEachInTurn = shown;
+    WindowState dropped = run([&](ScriptedInput& input) {
+      input.DropFiles({path}, IDC_EXPRESSION);
+      Answer();
+    });
+    EXPECT_EQ(dropped.lines, eachInTurn.lines);
+    EXPECT_EQ(dropped.positions, eachInTurn.positions);
+    EXPECT_EQ(dropped.selected, eachInTurn.selected);
+    EXPECT_EQ(dropped.history, eachInTurn.history);
+    EXPECT_EQ(dropped.top, eachInTurn.top);
+    EXPECT_EQ(dropped.extent, eachInTurn.extent);
+    EXPECT_EQ(dropped.expression, eachInTurn.expression);
+    EXPECT_EQ(dropped.editSelection, eachInTurn.editSelection);
+    EXPECT_EQ(dropped.boxHasFocus, eachInTurn.boxHasFocus);
+    EXPECT_EQ(shown, shownEachInTurn);
+  }
+}
+
+// The screen shown while a drop reads on shows every line read so far: here the lines before a
+// long line of NUL bytes, the line's start among them, while the rest of it is skipped.
+TEST_F(DroppedFilesTest, TheScreenShownDuringADropShowsTheLinesReadSoFar) {
+  std::string path = WriteFile("long.txt", "1+1\n2*3\n");
+  std::filesystem::resize_file(path, std::uintmax_t{32} << 20);
+  std::ofstream(path, std::ios::binary | std::ios::app) << "\n4\n";
+  std::vector<int> shownCounts;
+  platform::WindowSystem::the().SetWorkingHook(
+      [&] {
+        for (HWND window : platform::WindowSystem::the().TopLevelWindows()) {
+          if (auto list = platform::view::ReadListBox(GetDlgItem(window, IDC_RESULTS))) shownCounts.push_back(list->items->Count());
+        }
+      },
+      std::chrono::milliseconds(0));
+  std::vector<std::string> lines;
+  script.DropFiles({path}, IDC_EXPRESSION);
+  script.Then([&] { lines = Lines(); });
+  Run();
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_NE(std::find(shownCounts.begin(), shownCounts.end(), 3), shownCounts.end())
+      << "the screen was never shown with the lines read before the rest of the long line";
+
+  // Shown as often as it can be, while lines are handed over too: each line comes once.
+  std::string many;
+  for (int i = 0; i < 3000; ++i) many += std::to_string(i) + "\n";
+  shownCounts.clear();
+  lines = LinesAfterDropping({WriteFile("many.txt", many)});
+  ASSERT_EQ(lines.size(), 3000u);
+  for (int i = 0; i < 3000; i += 499) EXPECT_EQ(lines[static_cast<std::size_t>(i)], std::to_string(i) + " = " + std::to_string(i));
+  EXPECT_GT(shownCounts.size(), 1u);
 }
 
 // Cut at the NUL, the path would open another file than the one named.

@@ -18,8 +18,7 @@
 #include "platform/testing/ScriptedInput.h"
 #include "tests/platform/TestApplication.h"
 #include "tests/support/ListLines.h"
-#include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 #include "window/ReckonerDlg.h"
 
 namespace test {
@@ -28,15 +27,11 @@ using platform::Modifiers;
 using platform::ScriptedInput;
 
 // The program as it runs for a user, from theApp through the framework's start-up to its end, on
-// a headless screen. The executable lies in a temporary directory, and the settings live in a
-// temporary XDG_CONFIG_HOME, so each test has its own settings file, and the kept results in a
-// temporary XDG_STATE_HOME.
+// a headless screen. The executable lies in a temporary directory, and the program's places (its
+// settings, its kept results, the home) are a scratch of the test's own.
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_FALSE(m_root.Path().empty());
-    m_environment.Set("XDG_CONFIG_HOME", (m_root.Path() / "config").c_str());
-    m_environment.Set("XDG_STATE_HOME", (m_root.Path() / "state").c_str());
     std::filesystem::create_directories(SettingsDirectory());
     std::filesystem::create_directories(m_root.Path() / "bin");
     ResetClipboard();
@@ -59,10 +54,10 @@ class ProgramTest : public ::testing::Test {
   int Run() { return Run(script); }
 
   std::string Executable() const { return (m_root.Path() / "bin" / "reckoner").string(); }
-  std::filesystem::path SettingsDirectory() const { return m_root.Path() / "config" / "reckoner"; }
+  std::filesystem::path SettingsDirectory() const { return m_root.SettingsDirectory(); }
   std::filesystem::path SettingsFile() const { return SettingsDirectory() / "RECKONER.INI"; }
   void WriteSettings(const std::string& text) const { Write(SettingsFile(), text); }
-  std::filesystem::path KeptResultsFile() const { return m_root.Path() / "state" / "reckoner" / "results"; }
+  std::filesystem::path KeptResultsFile() const { return m_root.KeptResultsFile(); }
   std::string ReadSettings() const { return Read(SettingsFile()); }
   std::string WriteFile(const std::string& name, const std::string& bytes) const {
     Write(m_root.Path() / name, bytes);
@@ -121,7 +116,8 @@ class ProgramTest : public ::testing::Test {
   // A step that answers the message box on top, if one is shown, with `key`, and notes it.
   ScriptedInput& Answer(UINT key = VK_RETURN) { return AnswerMessageBox(script, shown, key); }
 
-  TemporaryFolder m_root;
+  ScratchPlaces m_root;
+  // A test's own changes to the places, undone before the scratch is.
   ScopedEnvironment m_environment;
   ScriptedInput script;
   std::vector<ShownMessage> shown;

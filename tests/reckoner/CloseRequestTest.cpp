@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "tests/support/ProgramOnPty.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 namespace test {
 namespace {
@@ -30,11 +30,11 @@ std::string ReadWhole(const fs::path& path) {
 }
 
 // Keep Results on, and a kept file of `count` lines and as many expressions.
-void WriteKeptResults(const fs::path& places, int count) {
-  fs::create_directories(places / "config" / "reckoner");
-  fs::create_directories(places / "state" / "reckoner");
-  std::ofstream(places / "config" / "reckoner" / "RECKONER.INI") << "[Settings]\nKeepResults=1\n";
-  std::ofstream kept(places / "state" / "reckoner" / "results", std::ios::binary);
+void WriteKeptResults(const ScratchPlaces& places, int count) {
+  fs::create_directories(places.SettingsDirectory());
+  fs::create_directories(places.KeptResultsFile().parent_path());
+  std::ofstream(places.SettingsDirectory() / "RECKONER.INI") << "[Settings]\nKeepResults=1\n";
+  std::ofstream kept(places.KeptResultsFile(), std::ios::binary);
   kept << "Reckoner results 1\nlines " << count << "\n";
   for (int i = 0; i < count; ++i) {
     std::string expression = std::to_string(i) + "*2+1";
@@ -65,13 +65,13 @@ TEST(CloseRequestTest, ClosesAsExitDoesAtEveryMoment) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
-    TemporaryFolder places("reckoner-close");
-    const fs::path settings = places.Path() / "config" / "reckoner" / "RECKONER.INI";
-    const fs::path kept = places.Path() / "state" / "reckoner" / "results";
-    if (row.keptLines > 0) WriteKeptResults(places.Path(), row.keptLines);
+    ScratchPlaces places("reckoner-close");
+    const fs::path settings = places.SettingsDirectory() / "RECKONER.INI";
+    const fs::path kept = places.KeptResultsFile();
+    if (row.keptLines > 0) WriteKeptResults(places, row.keptLines);
     const std::string keptBefore = ReadWhole(kept);
 
-    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"}, places.Path().string());
+    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"});
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(program.AwaitOwnCode(10s));
     std::this_thread::sleep_for(row.moment);

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "tests/support/ProgramOnPty.h"
-#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ScratchPlaces.h"
 
 namespace test {
 namespace {
@@ -44,8 +44,8 @@ TEST(TerminalSizeTest, AnySizeTakesBoundedMemoryAndACloseStillWins) {
   };
   long ownKilobytes = 0;
   {
-    TemporaryFolder places("reckoner-size");
-    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"}, places.Path().string());
+    ScratchPlaces places("reckoner-size");
+    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"});
     ASSERT_TRUE(program.Shows(kFrameEnd, 10s));
     program.Drain(200ms);
     ownKilobytes = PeakKilobytes(program);
@@ -53,8 +53,8 @@ TEST(TerminalSizeTest, AnySizeTakesBoundedMemoryAndACloseStillWins) {
   }
   for (const Row& row : rows) {
     SCOPED_TRACE(row.id);
-    TemporaryFolder places("reckoner-size");
-    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"}, places.Path().string(),
+    ScratchPlaces places("reckoner-size");
+    ProgramOnPty program({RECKONER_PROGRAM, "--terminal"},
                          {.columns = row.startColumns, .rows = row.startRows});
     ASSERT_TRUE(program.Shows(kFrameEnd, 10s));
     program.Drain(100ms);
@@ -69,7 +69,7 @@ TEST(TerminalSizeTest, AnySizeTakesBoundedMemoryAndACloseStillWins) {
     std::optional<int> status = program.Wait(10s);
     ASSERT_TRUE(status) << "still running";
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << "wait status " << *status;
-    EXPECT_TRUE(std::filesystem::exists(places.Path() / "config" / "reckoner" / "RECKONER.INI"));
+    EXPECT_TRUE(std::filesystem::exists(places.SettingsDirectory() / "RECKONER.INI"));
   }
 }
 

@@ -14,7 +14,7 @@ TEST(ResourceTest, PicturesAreCompleteAndUseOnlyTheirPalettes) {
     const char* id;
     const resources::Image* image;
   };
-  const resources::Icon* icon = resources::FindIcon(201);
+  const resources::Icon* icon = resources::FindIcon(IDI_CALCULATOR);
   ASSERT_NE(icon, nullptr);
   ASSERT_EQ(icon->images.size(), 2u);
   const Row rows[] = {
@@ -41,7 +41,7 @@ TEST(ResourceTest, PicturesAreCompleteAndUseOnlyTheirPalettes) {
 
 // The tab order of a template is its order; every id but -1 appears once
 TEST(ResourceTest, DialogControlIdsAreUnique) {
-  for (unsigned id : {500u, 502u}) {
+  for (unsigned id : {IDD_CALCULATOR, IDD_ABOUTBOX}) {
     SCOPED_TRACE(id);
     const resources::DialogTemplate* dialog = resources::FindDialog(id);
     ASSERT_NE(dialog, nullptr);
@@ -51,11 +51,11 @@ TEST(ResourceTest, DialogControlIdsAreUnique) {
       EXPECT_TRUE(ids.insert(control.id).second) << control.id;
     }
   }
-  EXPECT_EQ(resources::FindDialog(501), nullptr);
+  EXPECT_EQ(resources::FindDialog(IDD_CALCULATOR + 1), nullptr) << "no dialog between the two";
 }
 
 TEST(ResourceTest, AcceleratorEntriesAreVirtualKeysWithOneEntryPerKey) {
-  const resources::AcceleratorTable* table = resources::FindAcceleratorTable(202);
+  const resources::AcceleratorTable* table = resources::FindAcceleratorTable(IDR_CALCULATOR_KEYS);
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->entries.size(), 12u);
   std::set<std::pair<int, int>> keys;
@@ -69,12 +69,12 @@ TEST(ResourceTest, AcceleratorEntriesAreVirtualKeysWithOneEntryPerKey) {
 TEST(ResourceTest, TheProgramHandsOverEveryLookupAndTheFrameworksTextsAreAmongItsStrings) {
   platform::ResourceLookups lookups = resources::ProgramResources();
   ASSERT_TRUE(lookups.dialog && lookups.menu && lookups.accelerators && lookups.icon && lookups.bitmap && lookups.string);
-  EXPECT_EQ(lookups.dialog(500), resources::FindDialog(IDD_CALCULATOR));
-  EXPECT_NE(lookups.menu(200), nullptr);
-  EXPECT_EQ(lookups.accelerators(202), resources::FindAcceleratorTable(202));
-  EXPECT_EQ(lookups.icon(201), resources::FindIcon(201));
+  EXPECT_EQ(lookups.dialog(IDD_CALCULATOR), resources::FindDialog(IDD_CALCULATOR));
+  EXPECT_NE(lookups.menu(IDR_RESULTS_MENU), nullptr);
+  EXPECT_EQ(lookups.accelerators(IDR_CALCULATOR_KEYS), resources::FindAcceleratorTable(IDR_CALCULATOR_KEYS));
+  EXPECT_EQ(lookups.icon(IDI_CALCULATOR), resources::FindIcon(IDI_CALCULATOR));
   EXPECT_EQ(lookups.bitmap("MOTHU"), resources::FindBitmap("MOTHU"));
-  EXPECT_STREQ(lookups.string(151), "Quit Reckoner?");
+  EXPECT_STREQ(lookups.string(IDS_QUIT_PROMPT), "Quit Reckoner?");
   EXPECT_STREQ(resources::FindString(resources::IDS_MAX_CHARS), "Please enter no more than %1 characters.");
   EXPECT_STREQ(resources::FindString(IDS_CALC_ERROR_BASE + 11), "Power expected");
   EXPECT_EQ(resources::FindString(99), nullptr);

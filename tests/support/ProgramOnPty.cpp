@@ -8,14 +8,21 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 namespace test {
 
 using Clock = std::chrono::steady_clock;
 
-ProgramOnPty::ProgramOnPty(std::vector<std::string> command, const std::string& places, Options options) {
+ProgramOnPty::ProgramOnPty(std::vector<std::string> command, Options options) {
+  // Read before the fork: the child keeps only these of the caller's environment.
+  std::vector<std::pair<std::string, std::string>> places;
+  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+    if (const char* value = std::getenv(name)) places.emplace_back(name, value);
+  }
   winsize size{options.rows, options.columns, 0, 0};
   m_pid = ::forkpty(&m_master, nullptr, nullptr, &size);
   if (m_pid != 0) return;
@@ -23,11 +30,7 @@ ProgramOnPty::ProgramOnPty(std::vector<std::string> command, const std::string& 
   ::setenv("PATH", "/usr/bin:/bin", 1);
   ::setenv("TERM", options.term.c_str(), 1);
   ::setenv("LC_ALL", "C.UTF-8", 1);
-  ::setenv("HOME", places.c_str(), 1);
-  const std::pair<const char*, const char*> folders[] = {{"XDG_CONFIG_HOME", "/config"}, {"XDG_STATE_HOME", "/state"},
-                                                         {"XDG_DATA_HOME", "/data"},     {"XDG_CACHE_HOME", "/cache"},
-                                                         {"XDG_RUNTIME_DIR", "/runtime"}};
-  for (const auto& [name, folder] : folders) ::setenv(name, (places + folder).c_str(), 1);
+  for (const auto& [name, value] : places) ::setenv(name.c_str(), value.c_str(), 1);
   std::vector<char*> arguments;
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);

@@ -12,7 +12,8 @@ namespace test {
 
 // A program on a pseudo-terminal of its own, as a terminal runs it: the pty is its controlling
 // terminal, so a change of size reaches it as SIGWINCH. The terminal answers nothing unless told
-// to (Write). HOME and every XDG folder are under `places`, the program's own scratch.
+// to (Write). It finds HOME and every XDG folder where the caller's environment has them: make a
+// ScratchPlaces before, so that they are the program's own.
 class ProgramOnPty {
  public:
   struct Options {
@@ -21,9 +22,8 @@ class ProgramOnPty {
     unsigned short rows = 24;
   };
 
-  ProgramOnPty(std::vector<std::string> command, const std::string& places, Options options);
-  ProgramOnPty(std::vector<std::string> command, const std::string& places)
-      : ProgramOnPty(std::move(command), places, Options{}) {}
+  ProgramOnPty(std::vector<std::string> command, Options options);
+  explicit ProgramOnPty(std::vector<std::string> command) : ProgramOnPty(std::move(command), Options{}) {}
   // Ends a program still running: SIGTERM, then SIGKILL after a while.
   ~ProgramOnPty();
   ProgramOnPty(const ProgramOnPty&) = delete;

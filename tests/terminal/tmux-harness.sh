@@ -1,6 +1,6 @@
 # Sourced by the scripts that run the reckoner program in a real terminal: tmux with a fixed
 # size, keys sent as a terminal sends them, the screen read back and polled until it shows what is
-# expected, a settings directory and a state directory of its own. The sourcing script sets
+# expected, the program's places in a scratch of its own. The sourcing script sets
 # `reckoner` first.
 set -euo pipefail
 export LC_ALL=C.UTF-8
@@ -9,9 +9,9 @@ run=0
 socket="reckoner-window-$$-$run"
 session=window
 work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/scratch-places.sh"
+scratch_places "$work"
 settings="$XDG_CONFIG_HOME/reckoner/RECKONER.INI"
-export XDG_STATE_HOME="$work/state"
 kept="$XDG_STATE_HOME/reckoner/results"
 tmux_() { tmux -L "$socket" -f /dev/null "$@"; }
 # A program the ending server leaves behind may still be saving its settings.

@@ -19,8 +19,6 @@ class DisplayWatch {
   DisplayWatch(const DisplayWatch&) = delete;
   DisplayWatch& operator=(const DisplayWatch&) = delete;
 
-  bool Watching() const { return m_watched != nullptr; }
-
  private:
   WatchedDisplay* m_watched = nullptr;
 };

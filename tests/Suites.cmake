@@ -1,0 +1,26 @@
+# A suite that needs a tool from outside the build (tmux, Xvfb, Weston, a browser, an emulator)
+# runs only where the tool is, and is never left out without a word:
+#   reckoner_suite_wants(<result variable> <suite> <variable of each tool>...)
+# sets the result to TRUE when every tool's variable holds what was found, and otherwise names the
+# suite and what it lacks. With RECKONER_ALL_SUITES, as `make test` configures the build, a suite
+# left out fails the configuration: `make deps` installs every tool.
+function(reckoner_suite_wants result suite)
+  set(missing "")
+  foreach(tool IN LISTS ARGN)
+    if(NOT ${tool})
+      list(APPEND missing ${tool})
+    endif()
+  endforeach()
+  if(NOT missing)
+    set(${result} TRUE PARENT_SCOPE)
+    return()
+  endif()
+  list(JOIN missing ", " names)
+  set(text "Left out: ${suite}, for want of ${names} (make deps installs every tool).")
+  if(RECKONER_ALL_SUITES)
+    message(SEND_ERROR "${text}")
+  else()
+    message(WARNING "${text}")
+  endif()
+  set(${result} FALSE PARENT_SCOPE)
+endfunction()

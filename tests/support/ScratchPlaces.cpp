@@ -1,0 +1,49 @@
+#include "tests/support/ScratchPlaces.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <string_view>
+#include <utility>
+
+namespace test {
+
+namespace {
+
+// Each variable and the folder, under the scratch, that it names. The home is there too: a program
+// that reads an unset or relative variable falls back to a folder under it.
+constexpr std::pair<const char*, const char*> kPlaces[] = {
+    {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"},
+    {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},   {"XDG_RUNTIME_DIR", "runtime"},
+};
+
+}  // namespace
+
+ScratchPlaces::ScratchPlaces(std::string_view prefix, Runtime runtime) : m_folder(prefix) { Enter(runtime); }
+
+ScratchPlaces::ScratchPlaces(std::string_view prefix, const std::filesystem::path& base, Runtime runtime)
+    : m_folder(prefix, base) {
+  Enter(runtime);
+}
+
+void ScratchPlaces::Enter(Runtime runtime) {
+  // Without a scratch the program would run on the places of whoever runs it: better no run at all.
+  if (Path().empty()) {
+    std::fputs("no scratch folder could be made for the program's places\n", stderr);
+    std::abort();
+  }
+  for (const auto& [variable, folder] : kPlaces) {
+    if (runtime == Runtime::Session && std::string_view(variable) == "XDG_RUNTIME_DIR") continue;
+    m_environment.Set(variable, (Path() / folder).c_str());
+  }
+  // The program makes the folders of its own places when it writes there, and a test may want one
+  // missing. A home and a runtime folder are there before anyone logs in, the runtime folder for
+  // its owner only.
+  std::error_code ignored;
+  std::filesystem::create_directory(Home(), ignored);
+  if (runtime == Runtime::Scratch) ::mkdir((Path() / "runtime").c_str(), 0700);
+}
+
+}  // namespace test
