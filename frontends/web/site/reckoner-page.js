@@ -212,14 +212,21 @@
     while (node.children.length > count) node.lastChild.remove();
   }
 
+  // A text with its mnemonic underlined, which a screen reader reads as one text.
   function labelled(node, label) {
     node.textContent = "";
     const text = label.text;
     if (label.mnemonic >= 0 && label.mnemonic < text.length) {
-      node.append(text.slice(0, label.mnemonic));
+      const shown = document.createElement("span");
+      shown.setAttribute("aria-hidden", "true");
+      shown.append(text.slice(0, label.mnemonic));
       const u = document.createElement("u");
       u.textContent = text[label.mnemonic];
-      node.append(u, text.slice(label.mnemonic + 1));
+      shown.append(u, text.slice(label.mnemonic + 1));
+      const spoken = document.createElement("span");
+      spoken.className = "spoken";
+      spoken.textContent = text;
+      node.append(shown, spoken);
     } else {
       node.append(text);
     }

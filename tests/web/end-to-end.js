@@ -1,0 +1,254 @@
+#!/usr/bin/env node
+// The page end to end, in Debian's headless Chromium: end-to-end.js SITE
+//
+// Each case runs in a browser context of its own (its own storage), on the site served from
+// 127.0.0.1, and reads the page through its accessibility tree, as a screen reader would.
+"use strict";
+
+const path = require("path");
+const h = require("./harness.js");
+
+const site = path.resolve(process.argv[2] || "build/web");
+
+const wait = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// ---- What the tree shows ----
+
+function named(role, name) {
+  return (node) => node.role === role && (name === undefined || node.name === name);
+}
+function options(tree, listName) {
+  const list = h.find(tree, named("listbox", listName));
+  return list ? h.findAll(list, named("option")).map((option) => option.name) : null;
+}
+function valueOf(tree, comboName) {
+  const combo = h.find(tree, named("combobox", comboName));
+  return combo ? combo.value || "" : null;
+}
+function spoken(tree) {
+  const log = h.find(tree, named("log"));
+  return log ? h.findAll(log, named("StaticText")).map((text) => text.name) : [];
+}
+async function tree(page) {
+  return page.accessibility.snapshot({ interestingOnly: false });
+}
+async function until(page, seen, what) {
+  const deadline = Date.now() + 10000;
+  let last;
+  while (Date.now() < deadline) {
+    last = await tree(page);
+    if (seen(last)) return last;
+    await wait(30);
+  }
+  throw new Error("never saw " + what + "; the page showed\n" + JSON.stringify(shown(last), null, 1));
+}
+// The tree without its text runs, for a failure's message.
+function shown(node) {
+  if (!node) return node;
+  const children = (node.children || []).filter((child) => child.role !== "StaticText" && child.role !== "InlineTextBox")
+    .map(shown).filter(Boolean);
+  if ((node.role === "generic" || node.role === "none") && !node.name) return children.length === 1 ? children[0] : children.length ? children : null;
+  const out = { role: node.role, name: node.name };
+  if (node.value) out.value = node.value;
+  if (children.length) out.children = children;
+  return out;
+}
+function hasResult(line) {
+  return (t) => (options(t, "Results:") || []).includes(line);
+}
+
+async function calculate(page, text) {
+  await page.keyboard.type(text);
+  await page.keyboard.press("Enter");
+}
+async function chord(page, modifier, key) {
+  await page.keyboard.down(modifier);
+  await page.keyboard.press(key);
+  await page.keyboard.up(modifier);
+}
+
+// ---- The cases ----
+
+const cases = [
+  ["typing and Enter show the line, and a screen reader hears it", async (page) => {
+    await calculate(page, "2*SIN(30)");
+    const t = await until(page, hasResult("2*SIN(30) = 1"), "the results line");
+    if (!spoken(t).includes("2*SIN(30) = 1")) throw new Error("the live region said " + JSON.stringify(spoken(t)));
+  }],
+
+  ["an error is a results line of its own", async (page) => {
+    await calculate(page, "1/0");
+    await until(page, hasResult("1/0 = Division by 0"), "the error line");
+  }],
+
+  ["Alt+1 inserts the first line's result, as Ctrl+1 does where the browser leaves it", async (page) => {
+    await calculate(page, "6*7");
+    await until(page, hasResult("6*7 = 42"), "the line");
+    await chord(page, "Alt", "Digit1");
+    await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 in the expression box");
+  }],
+
+  ["the history drops down with the expressions calculated", async (page) => {
+    await calculate(page, "1+1");
+    await calculate(page, "2+2");
+    await until(page, hasResult("2+2 = 4"), "the second line");
+    await page.keyboard.press("F4");
+    await until(page, (t) => {
+      const dropped = h.findAll(t, named("listbox")).find((list) => list.name !== "Results:");
+      const items = dropped ? h.findAll(dropped, named("option")).map((o) => o.name) : [];
+      return items.includes("1+1") && items.includes("2+2");
+    }, "the history's list");
+  }],
+
+  ["Escape asks the quit question; Cancel keeps the window, OK ends it", async (page) => {
+    await page.keyboard.press("Escape");
+    await until(page, (t) => h.find(t, named("alertdialog")), "the quit question");
+    await page.keyboard.press("Escape");
+    await until(page, (t) => !h.find(t, named("alertdialog")) && h.find(t, named("combobox", "Calculation:")), "the window again");
+    await page.keyboard.press("Escape");
+    await until(page, (t) => h.find(t, named("alertdialog")), "the quit question again");
+    await page.keyboard.press("Enter");
+    await until(page, (t) => h.find(t, named("button", "Start Reckoner again")), "the end of the program");
+  }],
+
+  ["Ctrl+O and Ctrl+G step the output and the angle unit", async (page) => {
+    let t = await tree(page);
+    const output = valueOf(t, "Output:");
+    const angle = valueOf(t, "Goniometric:");
+    await chord(page, "Control", "KeyO");
+    t = await until(page, (t) => valueOf(t, "Output:") !== output, "another output");
+    await chord(page, "Control", "KeyG");
+    await until(page, (t) => valueOf(t, "Goniometric:") !== angle, "another angle unit");
+  }],
+
+  ["F1 opens the help", async (page) => {
+    await page.keyboard.press("F1");
+    await until(page, (t) => h.findAll(t, named("dialog")).some((d) => d.name && d.name !== "Reckoner"), "the help");
+  }],
+
+  ["the settings come back after a reload", async (page) => {
+    await chord(page, "Control", "KeyO");
+    await chord(page, "Control", "KeyO");
+    const t = await until(page, (t) => valueOf(t, "Output:") !== "Normal", "another output");
+    const output = valueOf(t, "Output:");
+    await page.reload();
+    await h.waitForWindow(page);
+    await until(page, (t) => valueOf(t, "Output:") === output, "the output " + output + " after the reload");
+  }],
+
+  ["the settings are saved when the tab is closed", async (page, context, url) => {
+    await chord(page, "Control", "KeyG");
+    const t = await until(page, (t) => valueOf(t, "Goniometric:") !== "Degrees", "another angle unit");
+    const angle = valueOf(t, "Goniometric:");
+    await page.close({ runBeforeUnload: true });
+    const again = await h.open(context, url);
+    await until(again, (t) => valueOf(t, "Goniometric:") === angle, "the angle unit " + angle + " in a new tab");
+    return again;
+  }],
+
+  ["Keep Results keeps the list over a reload", async (page) => {
+    await chord(page, "Alt", "Space");
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && /Keep Results/.test(n.name)), "the system menu");
+    await page.keyboard.press("KeyK");
+    await until(page, (t) => !h.find(t, named("menu")), "the menu closed");
+    await calculate(page, "5*5");
+    await until(page, hasResult("5*5 = 25"), "the line");
+    await page.reload();
+    await h.waitForWindow(page);
+    await until(page, hasResult("5*5 = 25"), "the kept line after the reload");
+  }],
+
+  ["a dropped file is calculated line by line", async (page) => {
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(["1+2\n3*4\n"], "sums.txt", { type: "text/plain" }));
+      const target = document.querySelector("[role=combobox]");
+      const r = target.getBoundingClientRect();
+      for (const type of ["dragenter", "dragover", "drop"]) {
+        target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: transfer,
+                                                   clientX: r.left + 5, clientY: r.top + 5 }));
+      }
+    });
+    await until(page, (t) => hasResult("1+2 = 3")(t) && hasResult("3*4 = 12")(t), "both lines of the file");
+  }],
+
+  ["a paste takes the text up to its first line break", async (page) => {
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.setData("text/plain", "7*6\nnot this");
+      document.activeElement.dispatchEvent(new ClipboardEvent("paste", { bubbles: true, cancelable: true, clipboardData: transfer }));
+    });
+    await until(page, (t) => valueOf(t, "Calculation:") === "7*6", "the pasted text");
+  }],
+
+  ["Copy writes the browser's clipboard", async (page) => {
+    await calculate(page, "3*3");
+    await until(page, hasResult("3*3 = 9"), "the line");
+    // The results list, and its context menu's Copy.
+    await chord(page, "Alt", "KeyR");
+    await page.keyboard.press("ContextMenu");
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && n.name === "Copy"), "the context menu");
+    await page.keyboard.press("KeyC");
+    const deadline = Date.now() + 5000;
+    let text = "";
+    while (Date.now() < deadline && text !== "3*3 = 9") {
+      text = await page.evaluate(() => navigator.clipboard.readText().catch((e) => "refused: " + e));
+      await wait(50);
+    }
+    if (text !== "3*3 = 9") throw new Error("the clipboard holds " + JSON.stringify(text));
+  }],
+
+  ["storage that refuses the kept results is told, and the list stays", async (page, context, url) => {
+    await page.evaluateOnNewDocument(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException("The quota is full", "QuotaExceededError"); };
+    });
+    await page.reload();
+    await h.waitForWindow(page);
+    await chord(page, "Alt", "Space");
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && /Keep Results/.test(n.name)), "the system menu");
+    await page.keyboard.press("KeyK");
+    await calculate(page, "8*8");
+    await until(page, hasResult("8*8 = 64"), "the line");
+    await chord(page, "Alt", "KeyX");
+    await until(page, (t) => h.find(t, (n) => n.role === "alertdialog"), "the message about the storage");
+    const t = await tree(page);
+    const box = h.find(t, named("alertdialog"));
+    if (!/could not keep/.test(JSON.stringify(box))) throw new Error("the message was " + JSON.stringify(shown(box)));
+  }],
+];
+
+async function main() {
+  const server = await h.serve(site);
+  const url = "http://127.0.0.1:" + server.address().port + "/";
+  const scratch = h.scratch();
+  const browser = await h.launch(scratch);
+  let failed = 0;
+  const only = process.env.RECKONER_WEB_CASE;
+  for (const [name, run] of cases) {
+    if (only && !name.includes(only)) continue;
+    const context = await browser.createBrowserContext();
+    await context.overridePermissions(url, ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+    let page;
+    try {
+      page = await h.open(context, url);
+      const last = await run(page, context, url);
+      if (last) page = last;
+      await wait(100);
+      if (page.errors.length) throw new Error("the page's console showed " + JSON.stringify(page.errors));
+      console.log("ok   " + name);
+    } catch (error) {
+      ++failed;
+      console.log("FAIL " + name + "\n     " + String(error.stack || error).split("\n").join("\n     "));
+    } finally {
+      await context.close();
+    }
+  }
+  await browser.close();
+  server.close();
+  process.exit(failed ? 1 : 0);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(2);
+});
