@@ -4,11 +4,13 @@ SANITIZE   := $(BUILD)/sanitize
 FUZZ       := $(BUILD)/fuzz
 PACKAGE    := $(BUILD)/package
 PACKAGES   := $(BUILD)/packages
+WEB        := $(BUILD)/wasm
+SITE       := $(BUILD)/web
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 20
 DEB_BUILDFLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 
-.PHONY: run test deps build package bench clean
+.PHONY: run test deps build package web bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,10 +30,20 @@ package: deps
 	cd $(PACKAGE) && cpack
 	@ls -1 $(PACKAGES)/*.deb
 
+# The page: the program compiled to WebAssembly with Debian's emscripten, and the static site
+# around it in $(SITE); reckoner-calc.js, the tool for node, in $(WEB)/tools. Debian's emscripten
+# runs its optimizer on node, which finds Debian's acorn through NODE_PATH.
+web: deps
+	NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DRECKONER_WEB_SITE=$(CURDIR)/$(SITE) >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
+	@echo "The page is in $(SITE); try it with: python3 -m http.server -b 127.0.0.1 -d $(SITE)"
+
 run: build
 	./$(BUILD)/frontends/reckoner
 
-test: build package
+test: build package web
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
 	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer
@@ -41,6 +53,7 @@ test: build package
 	  -DRECKONER_PACKAGES=$(CURDIR)/$(PACKAGES) >/dev/null
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
+	cd $(WEB) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2

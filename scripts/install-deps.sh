@@ -15,6 +15,8 @@ packages=(
   qt6-wayland weston libweston-10-dev
   # the Debian packages and the checkers they pass
   dpkg-dev fakeroot file lintian desktop-file-utils appstream
+  # the page: the program compiled to WebAssembly, its tests under node and in a headless browser
+  emscripten node-acorn nodejs googletest chromium
 )
 
 missing=()
@@ -30,6 +32,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   as_root apt-get update -qq
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+fi
+
+# Debian's nodejs comes without npm, which a node of another origin may bring along.
+if ! command -v npm >/dev/null; then
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq npm
+fi
+
+# The page's end-to-end tests drive the browser with puppeteer-core, exactly as the lock file
+# says, and never download a browser of their own.
+web_tests=tests/web
+if [ ! -d "$web_tests/node_modules" ] || [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules" ]; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
+  touch "$web_tests/node_modules"
 fi
 
 # The locale tests run the engine under a German locale, whose decimal point is ",".

@@ -209,7 +209,7 @@ const cases = [
     await page.keyboard.press("KeyK");
     await calculate(page, "8*8");
     await until(page, hasResult("8*8 = 64"), "the line");
-    await chord(page, "Alt", "KeyX");
+    await page.click("[aria-label=Exit]");
     await until(page, (t) => h.find(t, (n) => n.role === "alertdialog"), "the message about the storage");
     const t = await tree(page);
     const box = h.find(t, named("alertdialog"));

@@ -8,6 +8,7 @@
   const FONT = '13px "DejaVu Sans", "Segoe UI", system-ui, sans-serif';
   const BOLD = "bold " + FONT;
   const SETTINGS = "reckoner:";  // localStorage keys: SETTINGS + a path in the settings directory
+  const UNSAVED = "reckoner-unsaved:";  // + a path: a file written as the page went away
   const MODIFIER_SHIFT = 1, MODIFIER_CONTROL = 2, MODIFIER_ALT = 4;
 
   const screen = document.getElementById("screen");
@@ -80,6 +81,16 @@
         // Without the browser's storage the program starts without its kept results, and says
         // nothing it could not say: the first save tells the user.
       }
+      // What the page wrote while it went away is newer; it moves to IndexedDB now.
+      for (const key of Object.keys(localStorage)) {
+        if (!key.startsWith(UNSAVED)) continue;
+        const path = key.slice(UNSAVED.length);
+        const bytes = binaryBytes(localStorage.getItem(key));
+        const kept = files.findIndex((file) => file[0] === path);
+        if (kept >= 0) files.splice(kept, 1);
+        if (path.startsWith(stateDirectory + "/") && bytes.length) files.push([path, bytes]);
+        keep(path, bytes, () => localStorage.removeItem(key));
+      }
       const help = await fetch("RECKONER.HLP").then((response) => response.ok ? response.arrayBuffer() : null).catch(() => null);
       return { files, help: help ? new Uint8Array(help) : null };
     },
@@ -145,11 +156,27 @@
       }
       return;
     }
+    // A page that is going away has no time for IndexedDB, which would lose the file: it goes to
+    // localStorage, at once, until the next start moves it.
+    if (page.leaving) {
+      try {
+        if (bytes) localStorage.setItem(UNSAVED + path, binaryText(bytes));
+        else localStorage.setItem(UNSAVED + path, "");
+      } catch (error) {
+        // Nobody is left to tell; what IndexedDB kept before stays.
+      }
+      return;
+    }
+    keep(path, bytes, () => {});
+  }
+
+  function keep(path, bytes, done) {
     theDatabase().then((db) => {
       const transaction = db.transaction("files", "readwrite");
       const files = transaction.objectStore("files");
-      if (bytes) files.put(bytes.buffer, path);
+      if (bytes && bytes.length) files.put(bytes.buffer, path);
       else files.delete(path);
+      transaction.oncomplete = done;
       transaction.onabort = () => refused(path, transaction.error);
     }).catch((error) => refused(path, error));
   }
