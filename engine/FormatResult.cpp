@@ -29,7 +29,7 @@ void FormatResult(char* text, double value, std::int16_t outputMode) {
       return;
     }
     // Halves go up: 2.5 gives 3, -2.5 gives -2.
-    auto n = static_cast<std::int32_t>(std::floor(static_cast<double>(static_cast<Extended>(value) + 0.5L)));
+    auto n = static_cast<std::int32_t>(std::floor(static_cast<double>(static_cast<Extended>(value) + 0.5)));
     if (mode == OutputMode::Hexadecimal) {
       FormatHex(text, n);
     } else {

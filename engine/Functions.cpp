@@ -8,7 +8,7 @@
 namespace {
 
 // A quarter turn further on, rounded to double as SineOfAngle takes it.
-double QuarterTurnOn(double v) { return static_cast<double>(v + 0.5L * AngleFactor); }
+double QuarterTurnOn(double v) { return static_cast<double>(v + Extended(0.5) * AngleFactor); }
 
 double SquareRoot(double v) { return std::sqrt(v); }
 double Square(double v) { return static_cast<double>(static_cast<Extended>(v) * v); }
@@ -18,7 +18,7 @@ double Tangent(double v) {
   return static_cast<double>(static_cast<Extended>(SineOfAngle(v)) / SineOfAngle(QuarterTurnOn(v)));
 }
 double ArcSine(double v) { return ArcSineToAngle(v); }
-double ArcCosine(double v) { return static_cast<double>(ArcSineToAngle(-v) + 0.5L * AngleFactor); }
+double ArcCosine(double v) { return static_cast<double>(ArcSineToAngle(-v) + Extended(0.5) * AngleFactor); }
 double ArcTangent(double v) {
   return static_cast<double>(static_cast<Extended>(std::atan(v)) * kReciprocalEnginePi * AngleFactor);
 }

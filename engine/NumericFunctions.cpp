@@ -1,15 +1,12 @@
 #include "engine/NumericFunctions.h"
 
 #include <bit>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 
 #include "engine/DecimalConversion.h"
 #include "engine/EngineState.h"
-
-static_assert(LDBL_MANT_DIG == 64, "the engine needs a 64-bit significand for intermediate results");
 
 namespace {
 
@@ -70,7 +67,7 @@ double SineOfAngle(double x) {
 
 double ArcSineToAngle(double x) {
   if (x > -1.0 && x < 1.0) {
-    double cosine = std::sqrt(static_cast<double>(1.0L - static_cast<Extended>(x) * x));
+    double cosine = std::sqrt(static_cast<double>(Extended(1.0) - static_cast<Extended>(x) * x));
     double angle = std::atan(static_cast<double>(static_cast<Extended>(x) / cosine));
     return static_cast<double>(static_cast<Extended>(angle) * kReciprocalEnginePi * AngleFactor);
   }
@@ -81,7 +78,7 @@ double ArcSineToAngle(double x) {
 
 double Factorial(double x) {
   double n = RoundToSixDecimals(x);
-  Extended product = 1.0L;
+  Extended product = 1.0;
   for (double factor = 1.0; factor <= n; factor += 1.0) product *= factor;
   return static_cast<double>(product);
 }

@@ -4,7 +4,7 @@
 // with a 64-bit significand and rounded to double once, where the value is stored or handed on.
 #include <cstdint>
 
-using Extended = long double;
+#include "engine/Extended.h"
 
 // The value of a "$" hexadecimal literal, read as a signed 32-bit number. `failure` is 0 for a
 // valid literal, else the 1-based position of the fault.

@@ -65,9 +65,9 @@ CalcError CheckArgument(ArgumentCheck check, double v) {
     case ArgumentCheck::AngleRange:
     case ArgumentCheck::TangentAngle: {
       // Ten half turns, formed without rounding; exactly ten half turns is accepted.
-      if (std::fabs(static_cast<Extended>(v)) > 10.0L * AngleFactor) return AngleRangeError();
+      if (static_cast<Extended>(std::fabs(v)) > Extended(10.0) * AngleFactor) return AngleRangeError();
       if (check == ArgumentCheck::TangentAngle &&
-          SineOfAngle(static_cast<double>(v + 0.5L * AngleFactor)) == 0.0) {
+          SineOfAngle(static_cast<double>(v + Extended(0.5) * AngleFactor)) == 0.0) {
         return CalcError::InvalidOperation;
       }
       return CalcError::None;

@@ -12,13 +12,23 @@
 #include "engine/Engine.h"
 #include "engine/EngineState.h"
 #include "engine/ExprNode.h"
-#include "engine/FloatingPointSettings.h"
 
 namespace {
 
 constexpr std::uint16_t kX87Control = 0x1F3F;
 constexpr std::uint32_t kSseControl = 0xFFC0;
 constexpr char kUnwritten = '\x5A';
+
+struct ProcessorControl {
+  std::uint16_t x87;
+  std::uint32_t sse;
+};
+
+ProcessorControl ReadControl() {
+  fpu_control_t controlWord;
+  _FPU_GETCW(controlWord);
+  return {static_cast<std::uint16_t>(controlWord & kX87Control), _mm_getcsr() & kSseControl};
+}
 
 void Require(bool condition) {
   if (!condition) std::abort();
@@ -42,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   auto outputMode = static_cast<std::int16_t>(static_cast<std::int8_t>(data[0]) % 6);
   auto angleMode = static_cast<std::int16_t>(static_cast<std::int8_t>(data[1]) % 5);
   InstallCallerSettings(data[2]);
-  FloatingPointSettings before = CurrentFloatingPointSettings();
+  ProcessorControl before = ReadControl();
   std::string expression(reinterpret_cast<const char*>(data + 3), size - 3);
 
   char result[64];
@@ -50,9 +60,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long nodesBefore = LiveNodeCount();
   CalcError code = CalculateExpression(result, expression.c_str(), angleMode, outputMode);
 
-  FloatingPointSettings after = CurrentFloatingPointSettings();
-  Require((after.x87ControlWord & kX87Control) == (before.x87ControlWord & kX87Control));
-  Require((after.sseControlStatus & kSseControl) == (before.sseControlStatus & kSseControl));
+  ProcessorControl after = ReadControl();
+  Require(after.x87 == before.x87 && after.sse == before.sse);
   InstallCallerSettings(0);
 
   auto value = static_cast<int>(code);

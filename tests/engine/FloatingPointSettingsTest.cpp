@@ -4,17 +4,18 @@
 
 #include <cfenv>
 #include <clocale>
-#include <fpu_control.h>
+#include <cstdint>
 #include <string>
+
+#if defined(__x86_64__)
+#include <fpu_control.h>
 #include <xmmintrin.h>
+#endif
 
 #include "engine/Engine.h"
 #include "engine/FloatingPointSettings.h"
 
 namespace {
-
-constexpr std::uint16_t kX87Control = 0x1F3F;   // precision, rounding and exception masks
-constexpr std::uint32_t kSseControl = 0xFFC0;   // masks, rounding, flush-to-zero, denormals-are-zero
 
 std::string Calculate(const char* expression, OutputMode output = OutputMode::Scientific) {
   char result[64] = "";
@@ -22,30 +23,67 @@ std::string Calculate(const char* expression, OutputMode output = OutputMode::Sc
   return code == CalcError::None ? result : "code " + std::to_string(static_cast<int>(code));
 }
 
-// A caller with everything different from the engine's choice: 53-bit precision, rounding up,
-// flush-to-zero in SSE.
+// The processor's control as the caller sees it, read and written here, not by the engine.
+struct ProcessorControl {
+  std::uint64_t control = 0;  // the x87's control word, or AArch64's FPCR
+  std::uint32_t sse = 0;      // the SSE control and status register
+  bool operator==(const ProcessorControl&) const = default;
+};
+
+#if defined(__x86_64__)
+constexpr std::uint16_t kX87Control = 0x1F3F;  // precision, rounding and exception masks
+constexpr std::uint32_t kSseControl = 0xFFC0;  // masks, rounding, flush-to-zero, denormals-are-zero
+
+ProcessorControl ReadControl() {
+  fpu_control_t controlWord;
+  _FPU_GETCW(controlWord);
+  return {controlWord, _mm_getcsr()};
+}
+
+void WriteControl(const ProcessorControl& control) {
+  auto controlWord = static_cast<fpu_control_t>(control.control);
+  _FPU_SETCW(controlWord);
+  _mm_setcsr(control.sse);
+}
+
+// 53-bit precision and rounding up in the x87, rounding up and flush-to-zero in SSE.
+ProcessorControl UnusualControl(const ProcessorControl& original) {
+  return {(original.control & ~0x0F00u) | _FPU_DOUBLE | _FPU_RC_UP, (original.sse & ~0x6000u) | 0x4000u | 0x8000u};
+}
+
+ProcessorControl ControlBits(const ProcessorControl& control) {
+  return {control.control & kX87Control, control.sse & kSseControl};
+}
+#elif defined(__aarch64__)
+ProcessorControl ReadControl() {
+  std::uint64_t value;
+  __asm__ volatile("mrs %0, fpcr" : "=r"(value));
+  return {value, 0};
+}
+
+void WriteControl(const ProcessorControl& control) { __asm__ volatile("msr fpcr, %0" : : "r"(control.control)); }
+
+// Rounding up and flush-to-zero.
+ProcessorControl UnusualControl(const ProcessorControl& original) {
+  return {(original.control & ~0x00C00000u) | 0x00400000u | 0x01000000u, 0};
+}
+
+ProcessorControl ControlBits(const ProcessorControl& control) { return control; }
+#endif
+
+// A caller with everything different from the engine's choice.
 class UnusualCallerSettings : public ::testing::Test {
  protected:
   void SetUp() override {
-    original_ = CurrentFloatingPointSettings();
-    fpu_control_t controlWord = (original_.x87ControlWord & ~0x0F00) | _FPU_DOUBLE | _FPU_RC_UP;
-    _FPU_SETCW(controlWord);
-    _mm_setcsr((original_.sseControlStatus & ~0x6000u) | 0x4000u /* round up */ | 0x8000u /* FTZ */);
-    unusual_ = CurrentFloatingPointSettings();
+    original_ = ReadControl();
+    WriteControl(UnusualControl(original_));
+    unusual_ = ReadControl();
   }
-  void TearDown() override {
-    fpu_control_t controlWord = original_.x87ControlWord;
-    _FPU_SETCW(controlWord);
-    _mm_setcsr(original_.sseControlStatus);
-  }
-  void ExpectUnusualSettingsBack() {
-    FloatingPointSettings now = CurrentFloatingPointSettings();
-    EXPECT_EQ(now.x87ControlWord & kX87Control, unusual_.x87ControlWord & kX87Control);
-    EXPECT_EQ(now.sseControlStatus & kSseControl, unusual_.sseControlStatus & kSseControl);
-  }
+  void TearDown() override { WriteControl(original_); }
+  void ExpectUnusualSettingsBack() { EXPECT_TRUE(ControlBits(ReadControl()) == ControlBits(unusual_)); }
 
-  FloatingPointSettings original_{};
-  FloatingPointSettings unusual_{};
+  ProcessorControl original_;
+  ProcessorControl unusual_;
 };
 
 TEST_F(UnusualCallerSettings, AreRestoredOnEveryPath) {
@@ -76,8 +114,10 @@ TEST(FloatingPointSettingsTest, OverflowFlagsAreClearedAfterCodeSixteen) {
   EXPECT_FALSE(std::fetestexcept(FE_OVERFLOW | FE_INVALID));
 }
 
+#if defined(__x86_64__)
 TEST(FloatingPointSettingsTest, FlagsOfUnmaskedExceptionsCannotTrapTheCaller) {
-  FloatingPointSettings original = CurrentFloatingPointSettings();
+  std::fenv_t original;
+  std::fegetenv(&original);
   feenableexcept(FE_OVERFLOW | FE_INVALID);
   EXPECT_EQ(Calculate("SQR(1E200)-SQR(1E200)"), "code 16");
   // Any floating-point instruction would trap here if the flags had been left pending.
@@ -87,8 +127,9 @@ TEST(FloatingPointSettingsTest, FlagsOfUnmaskedExceptionsCannotTrapTheCaller) {
   extended = extended * 3;
   EXPECT_EQ(static_cast<double>(extended), 9.0);
   fedisableexcept(FE_ALL_EXCEPT);
-  RestoreCallerSettings(original);
+  std::fesetenv(&original);
 }
+#endif
 
 TEST(FloatingPointSettingsTest, TheLocaleChangesNoResult) {
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "no German locale on this machine";
