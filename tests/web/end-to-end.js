@@ -191,11 +191,12 @@ const cases = [
     await page.keyboard.press("KeyC");
     const deadline = Date.now() + 5000;
     let text = "";
-    while (Date.now() < deadline && text !== "3*3 = 9") {
+    // The selected lines, each with its line end, as the desktop's clipboard takes them.
+    while (Date.now() < deadline && text !== "3*3 = 9\n") {
       text = await page.evaluate(() => navigator.clipboard.readText().catch((e) => "refused: " + e));
       await wait(50);
     }
-    if (text !== "3*3 = 9") throw new Error("the clipboard holds " + JSON.stringify(text));
+    if (text !== "3*3 = 9\n") throw new Error("the clipboard holds " + JSON.stringify(text));
   }],
 
   ["storage that refuses the kept results is told, and the list stays", async (page, context, url) => {
@@ -210,10 +211,9 @@ const cases = [
     await calculate(page, "8*8");
     await until(page, hasResult("8*8 = 64"), "the line");
     await page.click("[aria-label=Exit]");
-    await until(page, (t) => h.find(t, (n) => n.role === "alertdialog"), "the message about the storage");
-    const t = await tree(page);
-    const box = h.find(t, named("alertdialog"));
-    if (!/could not keep/.test(JSON.stringify(box))) throw new Error("the message was " + JSON.stringify(shown(box)));
+    // The results are written as the program ends: the page tells what the storage refused.
+    await until(page, (t) => h.find(t, (n) => n.role === "alert" && /could not keep/.test(JSON.stringify(n))),
+                "the message about the storage");
   }],
 ];
 

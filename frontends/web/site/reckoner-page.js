@@ -138,9 +138,18 @@
     });
   }
 
+  // The program tells the user while it runs; after its end, the page does.
   function refused(path, error) {
-    send("notice Reckoner could not keep " + path + " in this browser's storage (" +
-         (error && error.name ? error.name : "refused") + "); what was kept before is unchanged.");
+    const text = "Reckoner could not keep " + path + " in this browser's storage (" +
+                 (error && error.name ? error.name : "refused") + "); what was kept before is unchanged.";
+    if (running) {
+      send("notice " + text);
+      return;
+    }
+    const said = document.createElement("p");
+    said.setAttribute("role", "alert");
+    said.textContent = text;
+    document.getElementById("ended").append(said);
   }
 
   // Settings go to localStorage, which is written at once (the page may be closing); every other
