@@ -88,6 +88,30 @@ const cases = [
     await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 in the expression box");
   }],
 
+  ["the digits beside the list show while Alt is held, as while Ctrl is", async (page) => {
+    const digits = (t) => ["1", "2", "3", "4", "5", "6", "7", "8"].every((digit) =>
+      h.find(t, (n) => n.role === "StaticText" && n.name === digit));
+    await page.keyboard.down("Alt");
+    await until(page, digits, "the digits while Alt is held");
+    await page.keyboard.up("Alt");
+    await until(page, (t) => !digits(t), "no digits once Alt is up");
+    await page.keyboard.down("Control");
+    await until(page, digits, "the digits while Ctrl is held");
+    await page.keyboard.up("Control");
+  }],
+
+  ["the decimal separator is the browser's locale's", async (page, context, url) => {
+    const german = await context.newPage();
+    const session = await german.createCDPSession();
+    await session.send("Emulation.setLocaleOverride", { locale: "de-DE" });
+    german.errors = [];
+    await german.goto(url);
+    await h.waitForWindow(german);
+    await calculate(german, "1,5*3");
+    await until(german, hasResult("1,5*3 = 4,5"), "the line with decimal commas");
+    await german.close();
+  }],
+
   ["the history drops down with the expressions calculated", async (page) => {
     await calculate(page, "1+1");
     await calculate(page, "2+2");
@@ -199,21 +223,39 @@ const cases = [
     if (text !== "3*3 = 9\n") throw new Error("the clipboard holds " + JSON.stringify(text));
   }],
 
-  ["storage that refuses the kept results is told, and the list stays", async (page, context, url) => {
+  ["storage that refuses the kept results is told, and what it kept before stays", async (page) => {
+    // The browser's storage refuses every write while the page's own flag says so.
     await page.evaluateOnNewDocument(() => {
-      IDBObjectStore.prototype.put = function () { throw new DOMException("The quota is full", "QuotaExceededError"); };
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (sessionStorage.getItem("refuse")) throw new DOMException("The quota is full", "QuotaExceededError");
+        return put.apply(this, args);
+      };
     });
     await page.reload();
     await h.waitForWindow(page);
     await chord(page, "Alt", "Space");
     await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && /Keep Results/.test(n.name)), "the system menu");
     await page.keyboard.press("KeyK");
+    await calculate(page, "4*4");
+    await until(page, hasResult("4*4 = 16"), "the line");
+    await page.click("[aria-label=Exit]");
+    await until(page, (t) => h.find(t, named("button", "Start Reckoner again")), "the end of the program");
+    await page.evaluate(() => sessionStorage.setItem("refuse", "1"));
+    await page.reload();
+    await h.waitForWindow(page);
+    await until(page, hasResult("4*4 = 16"), "the kept line");
     await calculate(page, "8*8");
-    await until(page, hasResult("8*8 = 64"), "the line");
+    await until(page, hasResult("8*8 = 64"), "the new line");
     await page.click("[aria-label=Exit]");
     // The results are written as the program ends: the page tells what the storage refused.
     await until(page, (t) => h.find(t, (n) => n.role === "alert" && /could not keep/.test(JSON.stringify(n))),
                 "the message about the storage");
+    await page.evaluate(() => sessionStorage.removeItem("refuse"));
+    await page.reload();
+    await h.waitForWindow(page);
+    const t = await until(page, hasResult("4*4 = 16"), "the line kept before");
+    if (hasResult("8*8 = 64")(t)) throw new Error("the refused save was kept after all");
   }],
 ];
 

@@ -61,10 +61,7 @@ bool CharacterByRule(UINT virtualKey, Modifiers modifiers) {
 
 bool TypesText(UINT virtualKey) { return IsLetterOrDigit(virtualKey) || virtualKey == VK_PUNCTUATION; }
 
-bool IsAltDigit(UINT virtualKey, Modifiers modifiers) {
-  return virtualKey >= '1' && virtualKey <= '8' && HasModifier(modifiers, Modifiers::Alt) &&
-         !HasModifier(modifiers, Modifiers::Control);
-}
+bool IsLineDigit(UINT virtualKey) { return virtualKey >= '1' && virtualKey <= '8'; }
 
 std::optional<platform::MouseButton> ButtonOf(std::string_view word) {
   if (word == "L") return platform::MouseButton::Left;
@@ -74,22 +71,36 @@ std::optional<platform::MouseButton> ButtonOf(std::string_view word) {
 
 }  // namespace
 
+void PageKeys::Down(UINT virtualKey) {
+  if (!IsDown(virtualKey)) m_down.push_back(virtualKey);
+}
+
+bool PageKeys::IsDown(UINT virtualKey) const {
+  return std::find(m_down.begin(), m_down.end(), virtualKey) != m_down.end();
+}
+
 std::vector<platform::InputEvent> PageKeys::Press(UINT virtualKey, Modifiers modifiers, std::string_view text) {
   std::vector<platform::InputEvent> events;
-  if (IsAltDigit(virtualKey, modifiers)) {
-    if (!m_controlForAlt) {
-      if (std::find(m_down.begin(), m_down.end(), VK_MENU) != m_down.end()) {
-        std::erase(m_down, VK_MENU);
-        events.push_back(platform::KeyRelease{VK_MENU});
-      }
+  if (virtualKey == VK_MENU) {
+    if (m_altAsControl || IsDown(VK_MENU)) return events;
+    if (!HasModifier(modifiers, Modifiers::Control) && !IsDown(VK_CONTROL)) {
+      m_altAsControl = true;
       events.push_back(platform::KeyPress{VK_CONTROL, 0});
-      m_controlForAlt = true;
+      return events;
     }
-    events.push_back(platform::KeyPress{virtualKey, 0});
-    events.push_back(platform::KeyRelease{virtualKey});
-    return events;
   }
-  if (std::find(m_down.begin(), m_down.end(), virtualKey) == m_down.end()) m_down.push_back(virtualKey);
+  if (m_altAsControl) {
+    if (IsLineDigit(virtualKey)) {
+      Down(virtualKey);
+      events.push_back(platform::KeyPress{virtualKey, 0});
+      return events;
+    }
+    m_altAsControl = false;
+    events.push_back(platform::KeyRelease{VK_CONTROL});
+    events.push_back(platform::KeyPress{VK_MENU, 0});
+    Down(VK_MENU);
+  }
+  Down(virtualKey);
   if (CharacterByRule(virtualKey, modifiers)) {
     events.push_back(platform::KeyPress{virtualKey, platform::CharacterForKey(virtualKey, modifiers)});
   } else if (!TypesText(virtualKey) || text.empty() || static_cast<unsigned char>(text[0]) < 0x20 ||
@@ -106,22 +117,20 @@ std::vector<platform::InputEvent> PageKeys::Press(UINT virtualKey, Modifiers mod
 }
 
 std::vector<platform::InputEvent> PageKeys::Release(UINT virtualKey) {
-  std::vector<platform::InputEvent> events;
-  if (m_controlForAlt && virtualKey == VK_MENU) {
-    m_controlForAlt = false;
+  if (m_altAsControl && virtualKey == VK_MENU) {
+    m_altAsControl = false;
     return {platform::KeyRelease{VK_CONTROL}};
   }
   auto held = std::find(m_down.begin(), m_down.end(), virtualKey);
-  if (held == m_down.end()) return events;
+  if (held == m_down.end()) return {};
   m_down.erase(held);
-  events.push_back(platform::KeyRelease{virtualKey});
-  return events;
+  return {platform::KeyRelease{virtualKey}};
 }
 
 std::vector<platform::InputEvent> PageKeys::ReleaseAll() {
   std::vector<platform::InputEvent> events;
-  if (m_controlForAlt) events.push_back(platform::KeyRelease{VK_CONTROL});
-  m_controlForAlt = false;
+  if (m_altAsControl) events.push_back(platform::KeyRelease{VK_CONTROL});
+  m_altAsControl = false;
   for (auto key = m_down.rbegin(); key != m_down.rend(); ++key) events.push_back(platform::KeyRelease{*key});
   m_down.clear();
   return events;

@@ -27,7 +27,9 @@
 namespace web {
 
 // Keys as the model wants them. A browser tab keeps Ctrl+1..8 for itself: Alt+1..8 stand for them,
-// as on a terminal that reports neither keyboard protocol.
+// as on a terminal that reports neither keyboard protocol. So that the digits beside the list show
+// while Alt is held, as they show while Ctrl is, Alt held alone is Ctrl to the model until a key
+// other than a digit comes with it; then it is Alt again, for that key (a mnemonic, Alt+Space).
 class PageKeys {
  public:
   std::vector<platform::InputEvent> Press(UINT virtualKey, platform::Modifiers modifiers, std::string_view text);
@@ -35,8 +37,11 @@ class PageKeys {
   std::vector<platform::InputEvent> ReleaseAll();
 
  private:
-  std::vector<UINT> m_down;  // as the model was told, in the order pressed
-  bool m_controlForAlt = false;  // Ctrl is down in the model for an Alt+digit while Alt is held
+  void Down(UINT virtualKey);
+  bool IsDown(UINT virtualKey) const;
+
+  std::vector<UINT> m_down;      // as the model was told, in the order pressed
+  bool m_altAsControl = false;   // the user holds Alt, and the model has Ctrl down for it
 };
 
 // The events of one line of the page; nothing for a line that is not one of the forms above

@@ -13,6 +13,9 @@ Module["preRun"] = [function () {
     FS.mkdirTree("/reckoner");
     kept.files.forEach(function (file) { FS.writeFile(file[0], file[1]); });
     if (kept.help) FS.writeFile("/reckoner/RECKONER.HLP", kept.help);
+    // The system's profile is the browser's: its locale's decimal separator, as the system's
+    // locale gives it elsewhere. It is the page's to write, not a file the browser keeps.
+    FS.writeFile(Module["settingsDirectory"] + "/WIN.INI", "[Intl]\nsDecimal=" + Module["page"].decimalSeparator() + "\n");
     removeRunDependency("restore");
   });
 }];

@@ -64,6 +64,10 @@
     closeHelp() { closeHelp(); },
     store(path, bytes) { store(path, bytes); },
     ended(code) { showEnded(code); },
+    decimalSeparator() {
+      const part = new Intl.NumberFormat().formatToParts(1.5).find((p) => p.type === "decimal");
+      return part ? part.value : ".";
+    },
     // Before the program starts: the files the browser kept, back in their places.
     async restore(settingsDirectory, stateDirectory) {
       const files = [];
