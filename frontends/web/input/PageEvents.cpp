@@ -154,7 +154,9 @@ PageEvent ReadPageEvent(std::string_view line, PageKeys& keys) {
   } else if (kind == "blur") {
     result.events = keys.ReleaseAll();
   } else if (kind == "paste") {
-    result.events.push_back(platform::TextPaste{std::string(words.Rest())});
+    // The whole text, line breaks too: where it stops is the edit field's rule.
+    std::string_view text = line.size() > kind.size() ? line.substr(kind.size() + 1) : std::string_view();
+    result.events.push_back(platform::TextPaste{std::string(text)});
   } else if (kind == "press" || kind == "release") {
     std::optional<platform::MouseButton> button = ButtonOf(words.Next());
     std::optional<POINT> point = words.Point();
