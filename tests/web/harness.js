@@ -13,10 +13,15 @@ const TYPES = {
   ".svg": "image/svg+xml", ".webmanifest": "application/manifest+json", ".HLP": "text/plain",
 };
 
-// A static server of `site` on a free port of 127.0.0.1.
-function serve(site) {
+// A static server of `site` on a free port of 127.0.0.1; `extra` adds pages by path.
+function serve(site, extra = {}) {
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://127.0.0.1").pathname);
+    if (name in extra) {
+      response.writeHead(200, { "Content-Type": "text/html", "Cache-Control": "no-store" });
+      response.end(extra[name]);
+      return;
+    }
     const file = path.join(site, name.endsWith("/") ? name + "index.html" : name);
     if (!file.startsWith(site) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);

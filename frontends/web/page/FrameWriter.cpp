@@ -157,15 +157,23 @@ void WriteDrawings(Json& json, const platform::Canvas& drawings, Pictures& pictu
   json.CloseArray();
 }
 
-void WriteWindow(Json& json, HWND handle, Pictures& pictures);
+// `blocked`: the top-level window takes no input because a modal window stands over it. Its
+// controls are shown as they are, as the desktop shows a window that waits for a dialog.
+template <class View>
+std::optional<View> Shown(std::optional<View> control, bool blocked) {
+  if (control && blocked) control->enabled = true;
+  return control;
+}
 
-void WriteChildren(Json& json, HWND handle, Pictures& pictures) {
+void WriteWindow(Json& json, HWND handle, Pictures& pictures, bool blocked);
+
+void WriteChildren(Json& json, HWND handle, Pictures& pictures, bool blocked) {
   json.OpenArray("children");
-  for (HWND child : view::Children(handle)) WriteWindow(json, child, pictures);
+  for (HWND child : view::Children(handle)) WriteWindow(json, child, pictures, blocked);
   json.CloseArray();
 }
 
-void WriteWindow(Json& json, HWND handle, Pictures& pictures) {
+void WriteWindow(Json& json, HWND handle, Pictures& pictures, bool blocked) {
   std::optional<view::WindowView> window = view::ReadWindow(handle);
   if (!window || !window->visible) return;
   json.Open().Number("handle", static_cast<long long>(handle)).Number("id", window->id);
@@ -174,23 +182,23 @@ void WriteWindow(Json& json, HWND handle, Pictures& pictures) {
   WriteName(json, handle);
   switch (window->kind) {
     case platform::WindowKind::Button:
-      if (auto button = view::ReadButton(handle)) WriteButton(json, *button, pictures);
+      if (auto button = Shown(view::ReadButton(handle), blocked)) WriteButton(json, *button, pictures);
       break;
     case platform::WindowKind::Static:
-      if (auto label = view::ReadStatic(handle)) WriteStatic(json, *label, pictures);
+      if (auto label = Shown(view::ReadStatic(handle), blocked)) WriteStatic(json, *label, pictures);
       break;
     case platform::WindowKind::ComboBox:
-      if (auto combo = view::ReadComboBox(handle)) WriteComboBox(json, *combo);
+      if (auto combo = Shown(view::ReadComboBox(handle), blocked)) WriteComboBox(json, *combo);
       break;
     case platform::WindowKind::ListBox:
-      if (auto list = view::ReadListBox(handle)) WriteListBox(json, *list);
+      if (auto list = Shown(view::ReadListBox(handle), blocked)) WriteListBox(json, *list);
       break;
     case platform::WindowKind::Dialog:
       json.Text("kind", "dialog");
       break;
   }
   if (window->kind != platform::WindowKind::Button) WriteDrawings(json, window->drawings, pictures);
-  WriteChildren(json, handle, pictures);
+  WriteChildren(json, handle, pictures, blocked);
   json.Close();
 }
 
@@ -214,7 +222,7 @@ void WriteTopLevel(Json& json, HWND handle, Pictures& pictures) {
     json.CloseArray().Close();
   }
   WriteDrawings(json, window->drawings, pictures);
-  WriteChildren(json, handle, pictures);
+  WriteChildren(json, handle, pictures, !window->enabled);
   json.Close();
 }
 
