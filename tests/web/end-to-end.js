@@ -182,6 +182,25 @@ const cases = [
     await until(page, hasResult("5*5 = 25"), "the kept line after the reload");
   }],
 
+  ["a right click on the window's background opens the system menu, with the About box", async (page) => {
+    const top = await (await page.$("#screen [role=dialog]")).boundingBox();
+    await page.mouse.click(top.x + top.width - 8, top.y + top.height - 8, { button: "right" });
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && /About Reckoner/.test(n.name)), "the system menu");
+    await page.keyboard.press("KeyA");
+    await until(page, (t) => h.find(t, named("dialog", "About Reckoner")), "the About box");
+    await page.keyboard.press("Enter");
+    await until(page, (t) => !h.find(t, named("dialog", "About Reckoner")), "the About box closed");
+  }],
+
+  ["a double-click on a results line puts its result in the expression box", async (page) => {
+    await calculate(page, "20+22");
+    await until(page, hasResult("20+22 = 42"), "the line");
+    const row = await (await page.$("[role=listbox] [role=option]")).boundingBox();
+    await page.mouse.click(row.x + 10, row.y + row.height / 2, { clickCount: 1 });
+    await page.mouse.click(row.x + 10, row.y + row.height / 2, { clickCount: 2 });
+    await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 in the expression box");
+  }],
+
   ["a dropped file is calculated line by line", async (page) => {
     await page.evaluate(() => {
       const transfer = new DataTransfer();

@@ -634,10 +634,17 @@
     return Math.floor(event.clientX - r.left) + " " + Math.floor(event.clientY - r.top);
   }
   function button(event) { return event.button === 2 ? "R" : event.button === 0 ? "L" : null; }
+  const SC_MOUSEMENU = 0xF090;
   screen.addEventListener("mousedown", (event) => {
     const b = button(event);
     if (!b) return;
     event.preventDefault();
+    // As on the desktop: a right click on a window's own background opens its system menu.
+    const top = event.target.closest(".window");
+    if (b === "R" && top && top.classList.contains("active") && !event.target.closest(".control, .caption")) {
+      send("frame " + SC_MOUSEMENU);
+      return;
+    }
     send("press " + b + " " + point(event) + " " + (event.detail === 2 ? 2 : 1));
   });
   document.addEventListener("mouseup", (event) => {
