@@ -215,6 +215,31 @@ const cases = [
     await until(page, (t) => hasResult("1+2 = 3")(t) && hasResult("3*4 = 12")(t), "both lines of the file");
   }],
 
+  ["a long drop shows its lines as they come, and Escape stops it", async (page) => {
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File(["1+1\n".repeat(500000)], "long.txt", { type: "text/plain" }));
+      const target = document.querySelector("[role=combobox]");
+      const r = target.getBoundingClientRect();
+      target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer,
+                                                   clientX: r.left + 5, clientY: r.top + 5 }));
+    });
+    const size = () => page.evaluate(() => {
+      const option = document.querySelector("[role=listbox] [role=option]");
+      return option ? Number(option.getAttribute("aria-setsize")) : 0;
+    });
+    await page.waitForFunction(() => {
+      const option = document.querySelector("[role=listbox] [role=option]");
+      return option && Number(option.getAttribute("aria-setsize")) > 1000;
+    }, { timeout: 20000, polling: 50 });
+    await page.keyboard.press("Escape");
+    await wait(500);
+    const stopped = await size();
+    await wait(500);
+    const later = await size();
+    if (stopped >= 500000 || later !== stopped) throw new Error("the drop went on: " + stopped + ", then " + later + " lines");
+  }],
+
   ["a paste takes the text up to its first line break", async (page) => {
     await page.evaluate(() => {
       const transfer = new DataTransfer();
