@@ -240,6 +240,18 @@ const cases = [
     if (stopped >= 500000 || later !== stopped) throw new Error("the drop went on: " + stopped + ", then " + later + " lines");
   }],
 
+  ["once loaded, the page works offline", async (page) => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await h.waitForWindow(page);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await h.waitForWindow(page);
+    await calculate(page, "2^10");
+    await until(page, hasResult("2^10 = 1024"), "a line calculated offline");
+    await page.setOfflineMode(false);
+  }],
+
   ["a paste takes the text up to its first line break", async (page) => {
     await page.evaluate(() => {
       const transfer = new DataTransfer();

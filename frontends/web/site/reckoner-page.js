@@ -669,18 +669,33 @@
       event.dataTransfer.dropEffect = "copy";
     }
   });
+  // The page holds a dropped file whole in its memory while it is calculated: a drop larger than
+  // this is refused with a message rather than left to fail half way.
+  const LARGEST_DROP = 256 * 1024 * 1024;
   screen.addEventListener("drop", async (event) => {
     event.preventDefault();
     const files = event.dataTransfer ? [...event.dataTransfer.files] : [];
     if (!files.length) return;
     const where = point(event);
+    const size = files.reduce((total, file) => total + file.size, 0);
+    if (size > LARGEST_DROP) {
+      send("notice The dropped files are " + Math.ceil(size / 1048576) + " MiB: the page calculates at most " +
+           LARGEST_DROP / 1048576 + " MiB of files at a time.");
+      return;
+    }
     const folder = "/dropped/" + ++drops;
-    Module.FS.mkdirTree(folder);
     const paths = [];
-    for (const file of files) {
-      const path = folder + "/" + file.name.replace(/\//g, "_");
-      Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-      paths.push(path);
+    try {
+      Module.FS.mkdirTree(folder);
+      for (const file of files) {
+        const path = folder + "/" + file.name.replace(/\//g, "_");
+        Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
+        paths.push(path);
+      }
+    } catch (error) {
+      for (const path of paths) Module.FS.unlink(path);
+      send("notice The dropped files could not be read (" + (error.name || error) + ").");
+      return;
     }
     send("drop " + where + "\n" + paths.join("\n"));
   });
