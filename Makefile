@@ -67,6 +67,7 @@ bench: build
 	./$(BUILD)/bench/reckoner_bench
 	python3 bench/compare-with-bc.py $(BUILD)/tools/reckoner-calc
 	if [ -x $(BUILD)/bench/desktop_bench ]; then scripts/virtual-desktop.sh ./$(BUILD)/bench/desktop_bench; fi
+	if [ -f $(SITE)/index.html ] && [ -d tests/web/node_modules ]; then node bench/web_page.js $(SITE); fi
 
 clean:
 	rm -rf $(BUILD)
