@@ -1,5 +1,6 @@
 // The calculator window in a web page: the program compiled to WebAssembly, drawn by the page's
 // script (site/reckoner-page.js) into elements, with the page's input fed back to the model.
+#include <chrono>
 #include <string>
 #include <vector>
 

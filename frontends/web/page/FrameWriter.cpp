@@ -1,6 +1,8 @@
 #include "frontends/web/page/FrameWriter.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <variant>
 
 #include "frontends/web/page/Json.h"

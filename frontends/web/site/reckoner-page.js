@@ -375,8 +375,7 @@
 
   function drawControl(w, parentRect) {
     const kind = w.kind;
-    const tag = "div";
-    const node = element(w.handle, tag, "control " + kind + (w.enabled === false ? " disabled" : "") + (w.focused ? " focused" : ""));
+    const node = element(w.handle, "div", "control " + kind + (w.enabled === false ? " disabled" : "") + (w.focused ? " focused" : ""));
     place(node, w.rect, parentRect);
     node.tabIndex = -1;
     const own = freshParts(node);
@@ -436,11 +435,11 @@
   }
 
   function drawTopLevel(w) {
-    const box_ = w.messageBox;
+    const messageBox = w.messageBox;
     const node = element(w.handle, "div", "window" + (w.active ? " active" : "") + (w.minimized ? " minimized" : "") +
                          (w.moving ? " moving" : ""));
     place(node, w.rect, [0, 0]);
-    node.setAttribute("role", box_ ? "alertdialog" : "dialog");
+    node.setAttribute("role", messageBox ? "alertdialog" : "dialog");
     node.setAttribute("aria-label", w.caption);
     if (!w.enabled) node.setAttribute("aria-disabled", "true");
     else node.removeAttribute("aria-disabled");
@@ -457,12 +456,12 @@
       if (w.minimizeButton[2] > w.minimizeButton[0]) caption.append(box("minimizebox", w.minimizeButton, w.captionRect));
       parts.push(caption);
     }
-    if (box_) {
-      const icon = box("boxicon " + box_.icon, box_.iconRect, w.rect);
+    if (messageBox) {
+      const icon = box("boxicon " + messageBox.icon, messageBox.iconRect, w.rect);
       icon.setAttribute("aria-hidden", "true");
-      const text = box("boxtext", box_.textRect, w.rect);
+      const text = box("boxtext", messageBox.textRect, w.rect);
       text.id = "w" + w.handle + "-text";
-      for (const line of box_.lines) {
+      for (const line of messageBox.lines) {
         const l = document.createElement("div");
         l.textContent = line;
         text.append(l);
@@ -713,6 +712,11 @@
     }
   });
 
+  // A page restored from the browser's back-forward cache held a program that had closed as the
+  // page went: it starts anew.
+  window.addEventListener("pageshow", (event) => {
+    if (event.persisted) location.reload();
+  });
+
   let running = true;
-  Module.onExit = () => { running = false; };
 })();
