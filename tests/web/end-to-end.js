@@ -201,6 +201,30 @@ const cases = [
     await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 in the expression box");
   }],
 
+  ["the wheel scrolls the list, and a drag in it selects the lines it passes", async (page) => {
+    for (let i = 1; i <= 12; ++i) await calculate(page, i + "*1");
+    await until(page, hasResult("12*1 = 12"), "twelve lines");
+    const list = await (await page.$("[role=listbox]")).boundingBox();
+    const first = () => page.evaluate(() => Number(document.querySelector("[role=listbox] [role=option]").getAttribute("aria-posinset")));
+    const before = await first();
+    await page.mouse.move(list.x + 20, list.y + 20);
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.waitForFunction((before) =>
+      Number(document.querySelector("[role=listbox] [role=option]").getAttribute("aria-posinset")) < before,
+      { timeout: 5000 }, before);
+    const rows = await page.$$("[role=listbox] [role=option]");
+    const from = await rows[0].boundingBox();
+    const to = await rows[2].boundingBox();
+    await page.mouse.move(from.x + 10, from.y + from.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(to.x + 10, to.y + to.height / 2, { steps: 4 });
+    await page.mouse.up();
+    await until(page, (t) => {
+      const results = h.find(t, named("listbox", "Results:"));
+      return results && h.findAll(results, (n) => n.role === "option" && n.selected).length === 3;
+    }, "three lines selected");
+  }],
+
   ["a dropped file is calculated line by line", async (page) => {
     await page.evaluate(() => {
       const transfer = new DataTransfer();
