@@ -5,6 +5,7 @@
 // 127.0.0.1, and reads the page through its accessibility tree, as a screen reader would.
 "use strict";
 
+const fs = require("fs");
 const path = require("path");
 const h = require("./harness.js");
 
@@ -274,6 +275,39 @@ const cases = [
     await calculate(page, "2^10");
     await until(page, hasResult("2^10 = 1024"), "a line calculated offline");
     await page.setOfflineMode(false);
+  }],
+
+  ["a dropped file of a gigabyte is read in pieces, never whole", async (page) => {
+    // A file on the disk, as a file manager's drop gives it: 1,024 lines of 1 MiB, then a sum.
+    const folder = h.scratch();
+    const big = path.join(folder, "big.txt");
+    const line = Buffer.alloc(1 << 20, "x");
+    line[line.length - 1] = 10;
+    const out = fs.openSync(big, "w");
+    for (let i = 0; i < 1024; ++i) fs.writeSync(out, line);
+    fs.writeSync(out, "2+2\n");
+    fs.closeSync(out);
+    await page.evaluate(() => {
+      const input = document.createElement("input");
+      input.type = "file";
+      input.id = "test-file";
+      input.hidden = true;
+      document.body.append(input);
+    });
+    await (await page.$("#test-file")).uploadFile(big);
+    await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.items.add(document.getElementById("test-file").files[0]);
+      const target = document.querySelector("[role=combobox]");
+      const r = target.getBoundingClientRect();
+      target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer,
+                                                   clientX: r.left + 5, clientY: r.top + 5 }));
+    });
+    await page.waitForFunction(() => [...document.querySelectorAll("[role=option]")].some((o) => o.textContent === "2+2 = 4"),
+                               { timeout: 60000, polling: 100 });
+    const heap = await page.evaluate(() => Module.HEAP8.length);
+    fs.rmSync(folder, { recursive: true });
+    if (heap > 128 * 1024 * 1024) throw new Error("the program's memory grew to " + heap + " bytes");
   }],
 
   ["a paste takes the text up to its first line break", async (page) => {

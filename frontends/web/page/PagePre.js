@@ -6,6 +6,7 @@ Module["preRun"] = [function () {
   Module["settingsDirectory"] = home + "/.config/reckoner";
   Module["stateDirectory"] = home + "/.local/state/reckoner";
   Module["FS"] = FS;
+  Module["placeDroppedFile"] = function (path, file) { DroppedFiles.place(path, file); };
   addRunDependency("restore");
   Module["page"].restore(Module["settingsDirectory"], Module["stateDirectory"]).then(function (kept) {
     FS.mkdirTree(Module["settingsDirectory"]);

@@ -660,7 +660,7 @@
     if (event.deltaY) send("wheel " + point(event) + " " + (event.deltaY < 0 ? steps : -steps));
   }, { passive: false });
 
-  // Dropped files are copied into the program's memory, then calculated from there.
+  // Dropped files stay the browser's: the program reads them in pieces (page/DroppedFiles.js).
   let drops = 0;
   screen.addEventListener("dragover", (event) => {
     if (event.dataTransfer && [...event.dataTransfer.types].includes("Files")) {
@@ -668,35 +668,19 @@
       event.dataTransfer.dropEffect = "copy";
     }
   });
-  // The page holds a dropped file whole in its memory while it is calculated: a drop larger than
-  // this is refused with a message rather than left to fail half way.
-  const LARGEST_DROP = 256 * 1024 * 1024;
-  screen.addEventListener("drop", async (event) => {
+  screen.addEventListener("drop", (event) => {
     event.preventDefault();
     const files = event.dataTransfer ? [...event.dataTransfer.files] : [];
     if (!files.length) return;
-    const where = point(event);
-    const size = files.reduce((total, file) => total + file.size, 0);
-    if (size > LARGEST_DROP) {
-      send("notice The dropped files are " + Math.ceil(size / 1048576) + " MiB: the page calculates at most " +
-           LARGEST_DROP / 1048576 + " MiB of files at a time.");
-      return;
-    }
-    const folder = "/dropped/" + ++drops;
-    const paths = [];
-    try {
+    // A folder for each file: two files of one name are two files.
+    const paths = files.map((file, index) => {
+      const folder = "/dropped/" + ++drops + "/" + index;
       Module.FS.mkdirTree(folder);
-      for (const file of files) {
-        const path = folder + "/" + file.name.replace(/\//g, "_");
-        Module.FS.writeFile(path, new Uint8Array(await file.arrayBuffer()));
-        paths.push(path);
-      }
-    } catch (error) {
-      for (const path of paths) Module.FS.unlink(path);
-      send("notice The dropped files could not be read (" + (error.name || error) + ").");
-      return;
-    }
-    send("drop " + where + "\n" + paths.join("\n"));
+      const path = folder + "/" + file.name.replace(/\//g, "_");
+      Module.placeDroppedFile(path, file);
+      return path;
+    });
+    send("drop " + point(event) + "\n" + paths.join("\n"));
   });
 
   window.addEventListener("resize", () => send("screen " + window.innerWidth + " " + window.innerHeight));
