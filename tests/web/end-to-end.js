@@ -146,9 +146,23 @@ const cases = [
     await until(page, (t) => valueOf(t, "Goniometric:") !== angle, "another angle unit");
   }],
 
-  ["F1 opens the help", async (page) => {
+  ["F1 opens the help at the calculator window's topic, and Escape closes it", async (page) => {
     await page.keyboard.press("F1");
-    await until(page, (t) => h.findAll(t, named("dialog")).some((d) => d.name && d.name !== "Reckoner"), "the help");
+    await until(page, (t) => h.find(t, named("dialog", "The calculator window")), "the help");
+    await page.keyboard.press("Escape");
+    await until(page, (t) => !h.find(t, named("dialog", "The calculator window")), "the help closed");
+    await calculate(page, "1+1");
+    await until(page, hasResult("1+1 = 2"), "the window taking keys again");
+  }],
+
+  ["the page's focus follows the model's", async (page) => {
+    const focused = (t) => h.find(t, (n) => n.focused && n.role !== "RootWebArea");
+    let t = await until(page, (t) => focused(t), "a focused control");
+    if (focused(t).name !== "Calculation:") throw new Error("the focus starts on " + JSON.stringify(shown(focused(t))));
+    await page.keyboard.press("Tab");
+    await until(page, (t) => (focused(t) || {}).name === "Calculate", "the focus on Calculate");
+    await chord(page, "Alt", "KeyR");
+    await until(page, (t) => (focused(t) || {}).name === "Results:", "the focus on the results list");
   }],
 
   ["the settings come back after a reload", async (page) => {
