@@ -279,8 +279,11 @@ const cases = [
     if (stopped >= 500000 || later !== stopped) throw new Error("the drop went on: " + stopped + ", then " + later + " lines");
   }],
 
-  ["once loaded, the page works offline", async (page) => {
+  ["once loaded, the page can be installed and works offline", async (page) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
+    const session = await page.createCDPSession();
+    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    if (installabilityErrors.length) throw new Error("not installable: " + JSON.stringify(installabilityErrors));
     await page.reload();
     await h.waitForWindow(page);
     await page.setOfflineMode(true);
