@@ -282,7 +282,9 @@ const cases = [
   ["once loaded, the page can be installed and works offline", async (page) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
     const session = await page.createCDPSession();
-    const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+    // Each case's context is a private one, where nothing installs; everything else counts.
+    const installabilityErrors = (await session.send("Page.getInstallabilityErrors")).installabilityErrors
+      .filter((error) => error.errorId !== "in-incognito");
     if (installabilityErrors.length) throw new Error("not installable: " + JSON.stringify(installabilityErrors));
     await page.reload();
     await h.waitForWindow(page);
