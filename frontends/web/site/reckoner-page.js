@@ -515,6 +515,11 @@
     const tops = frame.windows.map(drawTopLevel);
     const overlays = frame.overlays.map(drawOverlay);
     arrange(screen, tops.concat(overlays), 0);
+    // A window larger than the page stands where the program put it, and the page scrolls to it.
+    const extents = frame.windows.concat(frame.overlays).reduce((most, w) =>
+      [Math.max(most[0], w.rect[2]), Math.max(most[1], w.rect[3])], [0, 0]);
+    screen.style.width = extents[0] > window.innerWidth ? extents[0] + "px" : "";
+    screen.style.height = extents[1] > window.innerHeight ? extents[1] + "px" : "";
     for (const [key, node] of elements) {
       if (!seen.has(key)) {
         node.remove();
