@@ -87,6 +87,19 @@ const cases = [
     await until(page, hasResult("6*7 = 42"), "the line");
     await chord(page, "Alt", "Digit1");
     await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 in the expression box");
+    // Where the page gets Ctrl+1 (installed as an app), it works as on the desktop.
+    await page.keyboard.press("Backspace");
+    await page.keyboard.press("Backspace");
+    await chord(page, "Control", "Digit1");
+    await until(page, (t) => valueOf(t, "Calculation:") === "42", "42 again, from Ctrl+1");
+  }],
+
+  ["the caption's box opens the system menu", async (page) => {
+    const box = await (await page.$(".systembox")).boundingBox();
+    await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && /Keep Results/.test(n.name)), "the system menu");
+    await page.keyboard.press("Escape");
+    await until(page, (t) => !h.find(t, named("menu")), "the menu closed");
   }],
 
   ["the digits beside the list show while Alt is held, as while Ctrl is", async (page) => {
