@@ -8,7 +8,8 @@ Module["preRun"] = [function () {
   Module["FS"] = FS;
   Module["placeDroppedFile"] = function (path, file) { DroppedFiles.place(path, file); };
   addRunDependency("restore");
-  Module["page"].restore(Module["settingsDirectory"], Module["stateDirectory"]).then(function (kept) {
+  var nothingKept = function () { return { files: [], help: null }; };
+  Module["page"].restore(Module["settingsDirectory"], Module["stateDirectory"]).catch(nothingKept).then(function (kept) {
     FS.mkdirTree(Module["settingsDirectory"]);
     FS.mkdirTree(Module["stateDirectory"]);
     FS.mkdirTree("/reckoner");

@@ -71,29 +71,37 @@
     // Before the program starts: the files the browser kept, back in their places.
     async restore(settingsDirectory, stateDirectory) {
       const files = [];
-      for (let i = 0; i < localStorage.length; ++i) {
-        const key = localStorage.key(i);
-        if (key.startsWith(SETTINGS + settingsDirectory + "/")) {
-          files.push([key.slice(SETTINGS.length), binaryBytes(localStorage.getItem(key))]);
+      // Storage the browser refuses (a private mode, a setting) leaves the program its defaults.
+      try {
+        for (let i = 0; i < localStorage.length; ++i) {
+          const key = localStorage.key(i);
+          if (key.startsWith(SETTINGS + settingsDirectory + "/")) {
+            files.push([key.slice(SETTINGS.length), binaryBytes(localStorage.getItem(key))]);
+          }
         }
+      } catch (error) {
+        files.length = 0;
       }
       try {
         for (const [path, bytes] of await keptFiles()) {
           if (path.startsWith(stateDirectory + "/")) files.push([path, bytes]);
         }
       } catch (error) {
-        // Without the browser's storage the program starts without its kept results, and says
-        // nothing it could not say: the first save tells the user.
+        // Without IndexedDB the program starts without its kept results; the first save says so.
       }
       // What the page wrote while it went away is newer; it moves to IndexedDB now.
-      for (const key of Object.keys(localStorage)) {
-        if (!key.startsWith(UNSAVED)) continue;
-        const path = key.slice(UNSAVED.length);
-        const bytes = binaryBytes(localStorage.getItem(key));
-        const kept = files.findIndex((file) => file[0] === path);
-        if (kept >= 0) files.splice(kept, 1);
-        if (path.startsWith(stateDirectory + "/") && bytes.length) files.push([path, bytes]);
-        keep(path, bytes, () => localStorage.removeItem(key));
+      try {
+        for (const key of Object.keys(localStorage)) {
+          if (!key.startsWith(UNSAVED)) continue;
+          const path = key.slice(UNSAVED.length);
+          const bytes = binaryBytes(localStorage.getItem(key));
+          const kept = files.findIndex((file) => file[0] === path);
+          if (kept >= 0) files.splice(kept, 1);
+          if (path.startsWith(stateDirectory + "/") && bytes.length) files.push([path, bytes]);
+          keep(path, bytes, () => localStorage.removeItem(key));
+        }
+      } catch (error) {
+        // As above: nothing was written there.
       }
       const help = await fetch("RECKONER.HLP").then((response) => response.ok ? response.arrayBuffer() : null).catch(() => null);
       return { files, help: help ? new Uint8Array(help) : null };
