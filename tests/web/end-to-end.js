@@ -356,6 +356,10 @@ const cases = [
     await until(page, hasResult("3*3 = 9"), "the line");
     // The results list, and its context menu's Copy.
     await chord(page, "Alt", "KeyR");
+    await chord(page, "Shift", "F10");
+    await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && n.name === "Copy"), "the context menu from Shift+F10");
+    await page.keyboard.press("Escape");
+    await until(page, (t) => !h.find(t, named("menu")), "the menu closed");
     await page.keyboard.press("ContextMenu");
     await until(page, (t) => h.find(t, (n) => n.role === "menuitem" && n.name === "Copy"), "the context menu");
     await page.keyboard.press("KeyC");
