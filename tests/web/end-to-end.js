@@ -188,6 +188,24 @@ const cases = [
     await until(page, (t) => valueOf(t, "Output:") === output, "the output " + output + " after the reload");
   }],
 
+  ["damaged settings in the browser's storage are as safe as in the file", async (page) => {
+    await page.evaluate(() => localStorage.setItem("reckoner:/home/reckoner/.config/reckoner/RECKONER.INI",
+      "[Settings]\nOutput=99\nGoniometric=-7\nXPosition=zz\nYPosition=99999999999\n\xff\x00junk"));
+    await page.reload();
+    await h.waitForWindow(page);
+    const t = await until(page, (t) => valueOf(t, "Output:") !== null, "the window");
+    if (valueOf(t, "Output:") !== "Normal" || valueOf(t, "Goniometric:") !== "Degrees") {
+      throw new Error("the damaged settings gave " + valueOf(t, "Output:") + " and " + valueOf(t, "Goniometric:"));
+    }
+    const box = await (await page.$("#screen [role=dialog]")).boundingBox();
+    const view = page.viewport();
+    if (box.x < 0 || box.y < 0 || box.x + box.width > view.width || box.y + box.height > view.height) {
+      throw new Error("the window stands outside the page: " + JSON.stringify(box));
+    }
+    await calculate(page, "2+2");
+    await until(page, hasResult("2+2 = 4"), "the window working");
+  }],
+
   ["the settings are saved when the tab is closed", async (page, context, url) => {
     await chord(page, "Control", "KeyG");
     const t = await until(page, (t) => valueOf(t, "Goniometric:") !== "Degrees", "another angle unit");
@@ -265,6 +283,19 @@ const cases = [
       }
     });
     await until(page, (t) => hasResult("1+2 = 3")(t) && hasResult("3*4 = 12")(t), "both lines of the file");
+  }],
+
+  ["anything dropped that is not a file is refused", async (page) => {
+    const accepted = await page.evaluate(() => {
+      const transfer = new DataTransfer();
+      transfer.setData("text/plain", "1+1");
+      const target = document.querySelector("[role=combobox]");
+      return !target.dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    });
+    if (accepted) throw new Error("the page took a drop of text");
+    await calculate(page, "3+3");
+    const t = await until(page, hasResult("3+3 = 6"), "the window working");
+    if ((options(t, "Results:") || []).length !== 1) throw new Error("the list got " + JSON.stringify(options(t, "Results:")));
   }],
 
   ["a long drop shows its lines as they come, and Escape stops it", async (page) => {
