@@ -68,7 +68,7 @@ TEST(PageEventsTest, MouseDropsAndTheRest) {
       {"right", {"press R 3 4 1"}, "press right 3,4"},
       {"move", {"move 5 6"}, "move 5,6"},
       {"wheel", {"wheel 5 6 -2"}, "wheel -2 5,6"},
-      {"frame", {"frame 61456"}, "frame 61456"},
+      {"system-menu", {"frame 61584"}, "frame 61584"},
       {"drop", {"drop 7 8\n/dropped/1/a.txt\n/dropped/1/b c.txt"}, "drop /dropped/1/a.txt /dropped/1/b c.txt at 7,8"},
       {"paste", {"paste 1+2\nrest"}, "text 1+2\\x0arest"},
       {"empty-paste", {"paste"}, "text "},
@@ -87,7 +87,7 @@ TEST(PageEventsTest, LinesThatAreNoneOfTheFormsGiveNothing) {
       {"key-out-of-range", {"key 300 0 a", "key 65 9 a", "key -1 0 a"}, ""},
       {"not-a-number", {"key 6x 0 a", "press L 1x 2 1", "move 1", "wheel 1 2"}, ""},
       {"button", {"press M 1 2 1", "press L 1 2 3"}, ""},
-      {"frame-command", {"frame 1", "frame 61536"}, ""},
+      {"frame-command", {"frame 1", "frame 61456", "frame 61536"}, ""},
       {"drop-without-paths", {"drop 1 2", "drop 1 2\n"}, ""},
       {"screen-empty", {"screen 0 5", "screen 5"}, ""},
   });

@@ -63,6 +63,10 @@ bool TypesText(UINT virtualKey) { return IsLetterOrDigit(virtualKey) || virtualK
 
 bool IsLineDigit(UINT virtualKey) { return virtualKey >= '1' && virtualKey <= '8'; }
 
+// The model hit-tests the frame that the page draws; the page itself asks only for the system
+// menu, at a right click on a window's background.
+bool IsFrameCommand(int command) { return command == static_cast<int>(SC_MOUSEMENU); }
+
 std::optional<platform::MouseButton> ButtonOf(std::string_view word) {
   if (word == "L") return platform::MouseButton::Left;
   if (word == "R") return platform::MouseButton::Right;
@@ -174,10 +178,7 @@ PageEvent ReadPageEvent(std::string_view line, PageKeys& keys) {
     std::optional<int> notches = words.Number();
     if (point && notches) result.events.push_back(platform::MouseWheel{*point, *notches});
   } else if (kind == "frame") {
-    if (std::optional<int> command = words.Number(); command && (*command == static_cast<int>(SC_CLOSE) ||
-                                                                 *command == static_cast<int>(SC_MINIMIZE) ||
-                                                                 *command == static_cast<int>(SC_RESTORE) ||
-                                                                 *command == static_cast<int>(SC_MOUSEMENU))) {
+    if (std::optional<int> command = words.Number(); command && IsFrameCommand(*command)) {
       result.events.push_back(platform::FrameCommand{static_cast<UINT>(*command)});
     }
   } else if (kind == "drop") {

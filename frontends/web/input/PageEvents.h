@@ -16,7 +16,7 @@
 //   paste TEXT              the browser's paste
 //   press L|R X Y COUNT     a mouse button went down (COUNT 1 or 2); release L|R X Y; move X Y
 //   wheel X Y NOTCHES       positive away from the user
-//   frame COMMAND           a button of the frame that the page draws (an SC_ command)
+//   frame COMMAND           an SC_ command for the active window: SC_MOUSEMENU, its system menu
 //   drop X Y                followed by one path per line: files dropped on the page
 //   screen WIDTH HEIGHT     the page's size changed
 //   notice TEXT             a message of the page's own for the user
