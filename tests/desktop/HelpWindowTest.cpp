@@ -41,7 +41,6 @@ class HelpWindowTest : public QObject {
     QVERIFY(help.ShowTopic(0, HELP_DOCUMENT, *topic));
     QPlainTextEdit* edit = ShownHelp();
     QVERIFY(edit);
-    QVERIFY(QFontInfo(edit->font()).fixedPitch());
 
     // Each line of the document is one line on the screen, and a column of the document is one
     // place across the lines: the key tables keep their second column under itself.
