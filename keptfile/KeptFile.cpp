@@ -177,6 +177,22 @@ std::string DirectoryOf(const std::string& path) {
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// Renames `from` to `to` unless `to` is there, when it fails with EEXIST. Where the system cannot
+// refuse the replacement itself (the browser's file system), the look before the rename is enough:
+// every window that sets a file aside holds the folder's lock.
+bool RenameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+  return ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0;
+#else
+  struct stat status {};
+  if (::lstat(to.c_str(), &status) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+#endif
+}
+
 // SetAsideKeptResults with the folder's lock held.
 std::string MoveAside(const std::string& path, std::uint64_t device, std::uint64_t inode) {
   struct stat status {};
@@ -185,7 +201,7 @@ std::string MoveAside(const std::string& path, std::uint64_t device, std::uint64
   for (int attempt = 1; attempt < 1000; ++attempt) {
     std::string aside = path + std::string(kSetAsideName) + (attempt == 1 ? "" : "-" + std::to_string(attempt));
     // Never over a file that is there: one set aside before stays as it is.
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+    if (RenameNoReplace(path, aside)) return aside;
     if (errno != EEXIST) return "";
   }
   return "";

@@ -103,7 +103,9 @@ bool ReadLine(std::string_view record, bool plain, char* text, KeptLine& line) {
   const char* space = ReadNumber(record.data(), last, position);
   if (space == nullptr || space == last || *space != ' ') return false;
   std::string_view unescaped;
-  if (!Unescape(std::string_view(space + 1, last), plain, kLongestKeptLine, text, unescaped)) return false;
+  if (!Unescape(std::string_view(space + 1, static_cast<std::size_t>(last - space - 1)), plain, kLongestKeptLine, text,
+                unescaped))
+    return false;
   // A line without result is 0; any other position stands inside its line, at the start of a
   // character: a recalled result must not begin with half of one.
   if (position != 0 && (position >= unescaped.size() ||

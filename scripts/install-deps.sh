@@ -18,6 +18,8 @@ packages=(
   # the cross build for arm64, run under qemu-user, with the arm64 libraries it links (multiarch)
   g++-aarch64-linux-gnu qemu-user
   libncurses-dev:arm64 libedit-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libstdc++6:arm64
+  # the page: the program compiled to WebAssembly, its tests under node and in a headless browser
+  emscripten node-acorn nodejs googletest chromium
 )
 
 missing=()
@@ -52,6 +54,20 @@ if [ ${#missing[@]} -gt 0 ]; then
   dpkg --print-foreign-architectures | grep -qx arm64 || as_root dpkg --add-architecture arm64
   apt_get update -qq
   apt_get install -y -qq "${missing[@]}"
+fi
+
+# Debian's nodejs comes without npm, which a node of another origin may bring along.
+if ! command -v npm >/dev/null; then
+  apt_get update -qq
+  apt_get install -y -qq npm
+fi
+
+# The page's end-to-end tests drive the browser with puppeteer-core, exactly as the lock file
+# says, and never download a browser of their own.
+web_tests=tests/web
+if [ ! -d "$web_tests/node_modules" ] || [ "$web_tests/package-lock.json" -nt "$web_tests/node_modules" ]; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web_tests" --ignore-scripts --no-audit --no-fund --loglevel=error
+  touch "$web_tests/node_modules"
 fi
 
 # The locale tests run the engine under a German locale, whose decimal point is ",".

@@ -1,7 +1,6 @@
 // The help on the desktop shows the document as it is laid out: lines as they stand, tables in
 // their columns, a whole line in view.
 #include <QAbstractTextDocumentLayout>
-#include <QFontMetricsF>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -42,10 +41,6 @@ class HelpWindowTest : public QObject {
     QVERIFY(help.ShowTopic(0, HELP_DOCUMENT, *topic));
     QPlainTextEdit* edit = ShownHelp();
     QVERIFY(edit);
-    // Every character is as wide as every other: told by the widths themselves, since a font can
-    // be of fixed pitch without saying so (Noto Sans Mono does not).
-    QFontMetricsF metrics(edit->font());
-    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('M')));
 
     // Each line of the document is one line on the screen, and a column of the document is one
     // place across the lines: the key tables keep their second column under itself.

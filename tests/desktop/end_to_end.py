@@ -166,11 +166,8 @@ class DesktopWindowTest(unittest.TestCase):
         help_window = wait_for("the help window", lambda: any(
             window is not None and window.name.endswith("Reckoner Help") for window in self.program.app))
         self.assertTrue(help_window)
-        # The help is as wide as a line of its document and stands over the calculator's Exit
-        # button on a small screen: it is moved aside first, below the calculator, as a user would.
-        xdotool("search", "--name", "Reckoner Help$", "windowmove", "0", "600")
-        x, y = centre(self.program.find("push button", "Exit"))
-        xdotool("mousemove", str(x), str(y), "click", "1")
+        # Pressed through its action: the help window may stand over the button on a small screen.
+        self.program.find("push button", "Exit").queryAction().doAction(0)
         self.assertEqual(self.program.wait(), 0)
 
     def test_ctrl_1_recalls_the_first_visible_result(self):
