@@ -2,7 +2,7 @@
 # reach: the suites run them natively, and here they stand aside. Under node the running
 # executable is node itself, the C library knows the C locale only, and there is no fork, FIFO,
 # owner or permission of a file to keep; standard error is node's console, which a test cannot
-# capture, and the tracer follows native processes only.
+# capture.
 set(not_under_node
   AppNamesTest.TheRunningExecutableIsFoundWhateverArgv0Says
   ApplicationTest.AfxWinMainNamesTheProgramRunsInitInstanceAndEndsThroughExitInstance
@@ -19,6 +19,5 @@ set(not_under_node
   KeptResultsSharedTest.EmptyGivesUpOnlyTheLinesItsWindowShowed
   KeptResultsSharedTest.AnOffInAnotherWindowWinsAtTheClose
   KeptResultsSharedTest.AFileMadeAgainIsNotTheOneAWindowShowed
-  KeptResultsTroubleTest.AFailedSaveIsToldAtEveryKindOfClose
-  program_writes_nothing_outside_its_scratch)
+  KeptResultsTroubleTest.AFailedSaveIsToldAtEveryKindOfClose)
 set_tests_properties(${not_under_node} PROPERTIES DISABLED TRUE)
