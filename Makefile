@@ -78,10 +78,12 @@ arm64: build
 test: build package software-extended arm64 web
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
-	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer
+	cmake --build $(FUZZ) -j $(JOBS) --target engine_fuzzer program_fuzzer kept_file_fuzzer input_decoder_fuzzer
 	cmake -S . -B $(SANITIZE) -DCMAKE_BUILD_TYPE=Debug -DRECKONER_SANITIZE=ON -DRECKONER_BENCH=OFF -DRECKONER_ALL_SUITES=ON \
 	  -DRECKONER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/engine_fuzzer \
 	  -DRECKONER_PROGRAM_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/program_fuzzer \
+	  -DRECKONER_KEPT_FILE_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/kept_file_fuzzer \
+	  -DRECKONER_INPUT_DECODER_FUZZER=$(CURDIR)/$(FUZZ)/fuzz/input_decoder_fuzzer \
 	  -DRECKONER_PACKAGES=$(CURDIR)/$(PACKAGES) >/dev/null
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)

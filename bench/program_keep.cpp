@@ -10,7 +10,7 @@
 
 #include "bench/program_driver.h"
 #include "platform/executable/ApplicationNames.h"
-#include "window/KeptResults.h"
+#include "keptfile/KeptFile.h"
 
 namespace {
 

@@ -48,7 +48,7 @@ void CReckonerDlg::AddToHistory(std::string_view expression) {
     m_cbExpression.DeleteString(static_cast<UINT>(m_cbExpression.GetCount() - 1));
     m_cbExpression.InsertString(0, history);
   }
-  ++m_nExpressionsAdded;
+  m_keepResults.ExpressionsAdded(1);
 }
 
 // The lines of a drop end as Calculate would leave them, one by one typed into the box: every line
@@ -95,7 +95,7 @@ LRESULT CReckonerDlg::OnCalculateLines(WPARAM allOrNone, LPARAM lParam) {
     if (m_cbExpression.InsertItems(0, history) < 0) {
       for (int index = history.Count() - 1; index >= 0; --index) AddToHistory(history[index].text);
     } else {
-      m_nExpressionsAdded += history.Count();
+      m_keepResults.ExpressionsAdded(history.Count());
     }
     m_cbExpression.SetCurSel(0);
     m_cbExpression.SetCurSel(-1);

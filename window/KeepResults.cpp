@@ -1,3 +1,5 @@
+#include "window/KeepResults.h"
+
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -10,9 +12,7 @@
 #include "platform/core/ErrorOutput.h"
 #include "platform/core/WindowSystem.h"
 #include "platform/menus/SystemMenu.h"
-#include "window/KeptResults.h"
-#include "window/KeptResultsMessages.h"
-#include "window/ReckonerDlg.h"
+#include "resources/ResourceIds.h"
 #include "window/ResultsLineWidths.h"
 
 namespace {
@@ -70,47 +70,50 @@ std::string TroubleCode(const KeptTrouble& trouble) {
 
 }  // namespace
 
-void CReckonerDlg::AddKeepResultsItem(HMENU systemMenu) {
-  m_bKeepResults = KeepingNow();
+KeepResults::KeepResults(CWnd& dialog, CListBox& results, CComboBox& expressions)
+    : m_dialog(dialog), m_results(results), m_expressions(expressions) {}
+
+void KeepResults::AddMenuItem(HMENU systemMenu) {
+  m_keeping = KeepingNow();
   CString item;
   item.LoadString(IDS_KEEP_RESULTS_MENU);
   if (item.IsEmpty()) return;
   ::AppendMenu(systemMenu, MF_STRING, IDM_KEEP_RESULTS, item);
-  ::CheckMenuItem(systemMenu, IDM_KEEP_RESULTS, m_bKeepResults ? MF_CHECKED : MF_UNCHECKED);
+  ::CheckMenuItem(systemMenu, IDM_KEEP_RESULTS, m_keeping ? MF_CHECKED : MF_UNCHECKED);
 }
 
-void CReckonerDlg::OnKeepResults() {
-  m_bKeepResults = !m_bKeepResults;
-  ::CheckMenuItem(::GetSystemMenu(m_hWnd, FALSE), IDM_KEEP_RESULTS, m_bKeepResults ? MF_CHECKED : MF_UNCHECKED);
+void KeepResults::Toggle() {
+  m_keeping = !m_keeping;
+  ::CheckMenuItem(::GetSystemMenu(m_dialog, FALSE), IDM_KEEP_RESULTS, m_keeping ? MF_CHECKED : MF_UNCHECKED);
   std::string path = KeptResultsPath();
-  if (m_bKeepResults || path.empty()) {
-    theApp.WriteProfileInt(kSettings, kKeepResults, m_bKeepResults ? 1 : 0);
+  if (m_keeping || path.empty()) {
+    theApp.WriteProfileInt(kSettings, kKeepResults, m_keeping ? 1 : 0);
     return;
   }
   // Off means nothing of the results stays behind, for every window: the choice is written with
   // the folder's lock held, so that a window saving at the same moment sees it.
   RemoveKeptResults(path, [] { theApp.WriteProfileInt(kSettings, kKeepResults, 0); });
   // Turned on again, the window keeps all that it shows, as its own.
-  m_keptShown = {};
-  m_nKeptLinesShown = 0;
-  m_bKeptLinesEmptied = FALSE;
+  m_shown = {};
+  m_linesShown = 0;
+  m_emptied = false;
 }
 
-void CReckonerDlg::ForgetKeptLines() {
-  m_nKeptLinesShown = 0;
-  m_bKeptLinesEmptied = TRUE;
+void KeepResults::ForgetShownLines() {
+  m_linesShown = 0;
+  m_emptied = true;
 }
 
-void CReckonerDlg::RestoreKeptResults() {
-  if (!m_bKeepResults) return;
+void KeepResults::Restore() {
+  if (!m_keeping) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
-  int widest = m_lbResults.GetHorizontalExtent();
+  int widest = m_results.GetHorizontalExtent();
   // A front end that shows long work would show a list half filled.
   platform::WindowSystem::UnshownWork unshown;
   KeptReadResult reading;
   {
-    ResultsLineWidths widths(*this);
+    ResultsLineWidths widths(m_dialog);
     // Filled here and handed to the controls whole, with a message each.
     platform::ItemList lines;
     platform::ItemList history;
@@ -124,19 +127,19 @@ void CReckonerDlg::RestoreKeptResults() {
     sink.expression = [&](std::string_view expression) { return history.Append(expression).has_value(); };
     reading = ReadKeptResults(path, sink);
     if (reading.reading == KeptReading::Read &&
-        (m_lbResults.AddItems(lines) < 0 || m_cbExpression.AddItems(history) < 0)) {
+        (m_results.AddItems(lines) < 0 || m_expressions.AddItems(history) < 0)) {
       reading.reading = KeptReading::Refused;
       reading.trouble = {KeptProblem::Damaged, 0, {}};
     }
   }
   if (reading.reading == KeptReading::Refused) {
-    m_lbResults.ResetContent();
-    m_cbExpression.ResetContent();
+    m_results.ResetContent();
+    m_expressions.ResetContent();
     // Set aside, the file stays for the user to look into, and this window's results are kept.
     std::string setAside;
     if (reading.trouble.problem != KeptProblem::FolderUnusable)
       setAside = SetAsideKeptResults(path, reading.device, reading.inode);
-    TellKeptResultsRefused(reading, setAside);
+    PrepareRefusal(reading, setAside);
     return;
   }
   // Once the file is read, or there is none (the first start after Keep Results was turned on),
@@ -144,57 +147,57 @@ void CReckonerDlg::RestoreKeptResults() {
   if (!theApp.GetProfileString(kSettings, kKeptTroubleTold).IsEmpty())
     theApp.WriteProfileString(kSettings, kKeptTroubleTold, nullptr);
   if (reading.reading == KeptReading::Missing) return;
-  m_keptShown = reading.mark;
-  m_nKeptLinesShown = m_lbResults.GetCount();
-  if (widest > m_lbResults.GetHorizontalExtent()) m_lbResults.SetHorizontalExtent(widest);
+  m_shown = reading.mark;
+  m_linesShown = m_results.GetCount();
+  if (widest > m_results.GetHorizontalExtent()) m_results.SetHorizontalExtent(widest);
   // The newest line is selected and in view, as its Calculate left it: the one a user continues from.
-  if (m_lbResults.GetCount() > 0) m_lbResults.SetSel(m_lbResults.GetCount() - 1, TRUE);
-  m_lbResults.SetTopIndex(std::max(0, m_lbResults.GetCount() - m_lbResults.GetVisibleCount()));
+  if (m_results.GetCount() > 0) m_results.SetSel(m_results.GetCount() - 1, TRUE);
+  m_results.SetTopIndex(std::max(0, m_results.GetCount() - m_results.GetVisibleCount()));
 }
 
-void CReckonerDlg::TellKeptResultsRefused(const KeptReadResult& reading, const std::string& setAside) {
+void KeepResults::PrepareRefusal(const KeptReadResult& reading, const std::string& setAside) {
   std::string path = KeptResultsPath();
   CString cause = CauseText(reading.trouble);
   if (!setAside.empty()) {
     LPCSTR arguments[] = {path.c_str(), cause, setAside.c_str()};
-    AfxFormatStrings(m_strKeptResultsRefused, IDS_KEPT_RESULTS_SET_ASIDE, arguments, 3);
+    AfxFormatStrings(m_refusal, IDS_KEPT_RESULTS_SET_ASIDE, arguments, 3);
   } else {
     // A trouble that nothing here can clear, such as a state folder that cannot be made, is told
     // at the first start that meets it.
     std::string code = TroubleCode(reading.trouble);
     if (theApp.GetProfileString(kSettings, kKeptTroubleTold).str() == code) return;
     theApp.WriteProfileString(kSettings, kKeptTroubleTold, code.c_str());
-    AfxFormatString2(m_strKeptResultsRefused, IDS_KEPT_RESULTS_UNREADABLE, path.c_str(), cause);
+    AfxFormatString2(m_refusal, IDS_KEPT_RESULTS_UNREADABLE, path.c_str(), cause);
   }
-  PostMessage(WM_TELL_KEPT_RESULTS_REFUSED);
+  m_dialog.PostMessage(WM_TELL_KEPT_RESULTS_REFUSED);
 }
 
-void CReckonerDlg::SaveKeptResults() {
+void KeepResults::Save() {
   // The choice as it is now: one made in another window since this one read it wins.
   if (!KeepingNow()) return;
   // A window that added nothing and emptied nothing leaves the file as it is: a close stays quick
   // however much is kept.
-  if (!m_bKeptLinesEmptied && m_nExpressionsAdded == 0 && m_lbResults.GetCount() == m_nKeptLinesShown) return;
+  if (!m_emptied && m_expressionsAdded == 0 && m_results.GetCount() == m_linesShown) return;
   std::string path = KeptResultsPath();
   if (path.empty()) return;
-  ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_lbResults.GetStrings(first, entries, room); });
+  ItemChunks lines([this](int first, ListEntry* entries, int room) { return m_results.GetStrings(first, entries, room); });
   ItemChunks history(
-      [this](int first, ListEntry* entries, int room) { return m_cbExpression.GetStrings(first, entries, room); });
+      [this](int first, ListEntry* entries, int room) { return m_expressions.GetStrings(first, entries, room); });
   KeptSession session;
-  session.shown = m_keptShown;
-  session.shownLines = static_cast<std::size_t>(std::max(0, m_nKeptLinesShown));
-  session.ownExpressions = static_cast<std::size_t>(std::max(0, m_nExpressionsAdded));
-  session.emptied = m_bKeptLinesEmptied;
+  session.shown = m_shown;
+  session.shownLines = static_cast<std::size_t>(std::max(0, m_linesShown));
+  session.ownExpressions = static_cast<std::size_t>(std::max(0, m_expressionsAdded));
+  session.emptied = m_emptied;
   session.mostLines = session.mostExpressions = platform::ItemList::CapacityOfNewLists();
-  session.list.lineCount = static_cast<std::size_t>(std::max(0, m_lbResults.GetCount()));
+  session.list.lineCount = static_cast<std::size_t>(std::max(0, m_results.GetCount()));
   session.list.line = [&](std::size_t index) {
     ListEntry line = lines.At(static_cast<int>(index));
     return KeptLine{line.text, LOWORD(line.data)};
   };
-  session.list.expressionCount = static_cast<std::size_t>(std::max(0, m_cbExpression.GetCount()));
+  session.list.expressionCount = static_cast<std::size_t>(std::max(0, m_expressions.GetCount()));
   session.list.expression = [&](std::size_t index) { return history.At(static_cast<int>(index)).text; };
   session.stillKeeping = KeepingNow;
-  KeptSaveResult saved = ::SaveKeptResults(path, session);
+  KeptSaveResult saved = SaveKeptResults(path, session);
   if (saved.saving != KeptSaving::Failed) return;
   CString text;
   AfxFormatString2(text, IDS_KEPT_RESULTS_NOT_SAVED, path.c_str(), CauseText(saved.trouble));
@@ -205,10 +208,7 @@ void CReckonerDlg::SaveKeptResults() {
     theApp.m_nExitCode = 1;
     return;
   }
-  MessageBox(text, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
+  m_dialog.MessageBox(text, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
 }
 
-LRESULT CReckonerDlg::OnTellKeptResultsRefused(WPARAM, LPARAM) {
-  MessageBox(m_strKeptResultsRefused, "Reckoner", MB_OK | MB_ICONEXCLAMATION);
-  return 0;
-}
+void KeepResults::TellRefused() { m_dialog.MessageBox(m_refusal, "Reckoner", MB_OK | MB_ICONEXCLAMATION); }

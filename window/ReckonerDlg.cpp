@@ -8,7 +8,6 @@
 #include "platform/framework/CDC.h"
 #include "platform/framework/CDataExchange.h"
 #include "platform/menus/SystemMenu.h"
-#include "window/KeptResultsMessages.h"
 #include "window/WindowPlacement.h"
 
 namespace {
@@ -59,10 +58,7 @@ CReckonerDlg::CReckonerDlg(CWnd* parent)
       m_bEscapePressed(FALSE),
       m_dwSavedEditSel(0),
       m_bExpressionHasFocus(FALSE),
-      m_bKeepResults(FALSE),
-      m_nKeptLinesShown(0),
-      m_bKeptLinesEmptied(FALSE),
-      m_nExpressionsAdded(0) {}
+      m_keepResults(*this, m_lbResults, m_cbExpression) {}
 
 void CReckonerDlg::DoDataExchange(CDataExchange* exchange) {
   DDX_Control(exchange, IDC_GONIOMETRIC, m_cbGoniometric);
@@ -85,8 +81,8 @@ BOOL CReckonerDlg::OnInitDialog() {
   }
 
   RestoreSettings();
-  AddKeepResultsItem(systemMenu);
-  RestoreKeptResults();
+  m_keepResults.AddMenuItem(systemMenu);
+  m_keepResults.Restore();
   PlaceWindow();
   theApp.m_hWndMainDlg = m_hWnd;
   return TRUE;
@@ -129,7 +125,7 @@ void CReckonerDlg::OnSysCommand(UINT id, LPARAM lParam) {
     return;
   }
   if ((id & 0xFFF0) == IDM_KEEP_RESULTS) {
-    OnKeepResults();
+    m_keepResults.Toggle();
     return;
   }
   CDialog::OnSysCommand(id, lParam);
@@ -151,6 +147,11 @@ void CReckonerDlg::OnPaint() {
 
 HCURSOR CReckonerDlg::OnQueryDragIcon() { return m_hIcon; }
 
+LRESULT CReckonerDlg::OnTellKeptResultsRefused(WPARAM, LPARAM) {
+  m_keepResults.TellRefused();
+  return 0;
+}
+
 void CReckonerDlg::OnDestroy() {
   WinHelp(0, HELP_QUIT);
   CDialog::OnDestroy();
@@ -167,7 +168,7 @@ void CReckonerDlg::OnCancel() {
     if (ShowMessage(IDS_QUIT_PROMPT, MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) return;
   }
   SaveSettings();
-  SaveKeptResults();
+  m_keepResults.Save();
   CDialog::OnCancel();
 }
 

@@ -10,7 +10,7 @@
 #include "platform/framework/CString.h"
 #include "platform/menus/Menu.h"
 #include "resources/ResourceIds.h"
-#include "window/KeptResults.h"
+#include "window/KeepResults.h"
 #include "window/ResultListBox.h"
 
 // The calculator window: the expression box, the results list with the result of every line, the
@@ -81,14 +81,6 @@ class CReckonerDlg : public CDialog {
   void RestoreSettings();
   void PlaceWindow();
   void SaveSettings();
-  // The results list and the history are kept between runs while the user has chosen so.
-  void AddKeepResultsItem(HMENU systemMenu);
-  void OnKeepResults();
-  void RestoreKeptResults();
-  void TellKeptResultsRefused(const KeptReadResult& reading, const std::string& setAside);
-  void SaveKeptResults();
-  // The results list is emptied: the kept lines it showed are given up at the close.
-  void ForgetKeptLines();
   LRESULT OnTellKeptResultsRefused(WPARAM, LPARAM);
   // `text` replaces the box's selection, joined to its neighbours by "+" where a number would run
   // into it; the caret stands after it.
@@ -107,14 +99,6 @@ class CReckonerDlg : public CDialog {
   BOOL m_bEscapePressed;
   DWORD m_dwSavedEditSel;
   BOOL m_bExpressionHasFocus;
-  BOOL m_bKeepResults;
-  // What the window showed of the kept file: the file and how many of the list's first lines
-  // came from it; and whether Empty gave them up since. Every other line, and the newest
-  // m_nExpressionsAdded expressions, are the window's own, added to the file at its close.
-  KeptFileMark m_keptShown;
-  int m_nKeptLinesShown;
-  BOOL m_bKeptLinesEmptied;
-  int m_nExpressionsAdded;
-  // The message about kept results that could not be read, until the window stands on the screen.
-  CString m_strKeptResultsRefused;
+  // The results list and the history, kept between runs while the user has chosen so.
+  KeepResults m_keepResults;
 };

@@ -93,6 +93,6 @@ void CReckonerDlg::OnSelectAll() { m_lbResults.SetSel(-1, TRUE); }
 
 void CReckonerDlg::OnEmpty() {
   m_lbResults.ResetContent();
-  ForgetKeptLines();
+  m_keepResults.ForgetShownLines();
   m_lbResults.SetHorizontalExtent(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -26,6 +27,10 @@ ShownCharacter CharacterAt(std::string_view text, std::size_t offset);
 inline bool IsStrayByte(const ShownCharacter& character) {
   return character.length == 1 && character.codePoint == kReplacementCharacter;
 }
+
+// The UTF-8 bytes of `codePoint`; empty for a number that is no character (a surrogate, or
+// beyond U+10FFFF).
+std::string EncodeUtf8(char32_t codePoint);
 
 // How the first bytes of a text that is still arriving read: a whole character of `length` bytes,
 // the start of one whose other bytes have not come yet, or a byte that begins no character (a

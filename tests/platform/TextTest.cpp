@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text/ByteScan.h"
 #include "platform/text/Label.h"
 #include "platform/text/LineWrapper.h"
 #include "platform/text/Utf8.h"
@@ -108,6 +109,56 @@ int Columns(std::string_view text) {
   int columns = 0;
   for (std::size_t offset = 0; offset < text.size(); offset += platform::CharacterAt(text, offset).length) ++columns;
   return columns;
+}
+
+// Every length of sequence at both of its ends, and the numbers that are no character.
+TEST(Utf8Test, EncodedCharactersReadBackAsThemselves) {
+  struct Row {
+    char32_t codePoint;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {0x00, std::string(1, '\0')}, {0x7F, "\x7F"},       {0x80, "\xC2\x80"},        {0x7FF, "\xDF\xBF"},
+      {0x800, "\xE0\xA0\x80"},    {0xD7FF, "\xED\x9F\xBF"}, {0xE000, "\xEE\x80\x80"}, {0xFFFF, "\xEF\xBF\xBF"},
+      {0x10000, "\xF0\x90\x80\x80"}, {0x10FFFF, "\xF4\x8F\xBF\xBF"},
+      {0xD800, ""},   {0xDFFF, ""},   {0x110000, ""}, {0xFFFFFFFF, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(static_cast<unsigned>(row.codePoint));
+    std::string bytes = platform::EncodeUtf8(row.codePoint);
+    EXPECT_EQ(bytes, row.bytes);
+    if (bytes.empty()) continue;
+    platform::ShownCharacter read = platform::CharacterAt(bytes, 0);
+    EXPECT_EQ(read.codePoint, row.codePoint);
+    EXPECT_EQ(read.length, bytes.size());
+  }
+}
+
+// A scan reads eight bytes at once and the last few one by one: what it finds, at every place of
+// a text of every length around those words, is the first byte that a plain loop finds.
+TEST(ByteScanTest, TheFirstByteSoughtIsFoundWhereverItStands) {
+  const std::string kinds = std::string("\0\x01\x1F\x20\x21\\\n\r\x7E\x7F\x80\xC3\xFF", 13);
+  auto sought = [](char byte) { return byte == '\\' || byte == '\n' || byte == '\r'; };
+  auto outside = [](char byte) { return static_cast<unsigned char>(byte) < 0x20 || static_cast<unsigned char>(byte) > 0x7E; };
+  for (std::size_t length = 0; length <= 20; ++length) {
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (char kind : kinds) {
+        std::string text(length, 'a');
+        if (at < length) text[at] = kind;
+        // A second one later must not be the one found.
+        if (at + 3 < length) text[at + 3] = '\n';
+        SCOPED_TRACE(testing::Message() << "length " << length << ", at " << at << ", byte " << int(kind));
+        for (std::size_t from = 0; from <= length; from += 5) {
+          std::size_t expected = from;
+          while (expected < length && !sought(text[expected])) ++expected;
+          EXPECT_EQ((platform::FindAnyOf<'\\', '\n', '\r'>(text, from)), expected) << "from " << from;
+        }
+        std::size_t expected = 0;
+        while (expected < length && !outside(text[expected])) ++expected;
+        EXPECT_EQ(platform::FindOutside(text, 0x20, 0x7E), expected);
+      }
+    }
+  }
 }
 
 TEST(LineWrapperTest, BreaksAtLineEndsAndBetweenWordsAndInsideWordsTooLongForALine) {

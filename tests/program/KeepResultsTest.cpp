@@ -7,7 +7,7 @@
 #include "platform/menus/SystemMenu.h"
 #include "platform/view/ControlViews.h"
 #include "tests/program/ProgramFixture.h"
-#include "window/KeptResults.h"
+#include "keptfile/KeptFile.h"
 
 // Keep Results in the system menu: the results list and the history saved at the end and brought
 // back at the next start, and files that cannot be taken back.
@@ -183,6 +183,12 @@ TEST_F(KeepResultsTest, AFileThatCannotBeTakenBackIsSetAsideAndTheNewSessionKept
       {"more-than-the-list-holds", "Reckoner results 1\nlines 3\n0 1\n0 2\n0 3\nhistory 0\n"},
       {"huge-count", "Reckoner results 1\nlines 99999999999999999999\n"},
       {"something-after", "Reckoner results 1\nlines 0\nhistory 0\nmore\n"},
+      // Only what the writer writes: its numbers have no leading zeros, its returns are escaped.
+      {"a-count-with-a-leading-zero", "Reckoner results 1\nlines 0\nhistory 01\n1\n"},
+      {"a-position-with-a-leading-zero", "Reckoner results 1\nlines 1\n06 2+3 = 5\nhistory 0\n"},
+      {"a-file-number-with-a-leading-zero", "Reckoner results 2\nkept 07 0\nlines 0\nhistory 0\n"},
+      {"a-first-line-with-a-leading-zero", "Reckoner results 2\nkept 7 00\nlines 0\nhistory 0\n"},
+      {"a-bare-return-in-a-line", "Reckoner results 1\nlines 1\n0 2+3\r\nhistory 0\n"},
   };
   std::filesystem::path aside = KeptResultsFile().string() + ".unreadable";
   for (const Row& row : rows) {
@@ -254,9 +260,10 @@ TEST(KeptResultsFileTest, TextsThatLookLikeTheFormatComeBackAsTheyWere) {
   EXPECT_FALSE(std::filesystem::exists(path + ".new"));
 }
 
-// The reader looks at a record eight bytes at a time: an escape or a NUL counts wherever it stands
-// in its record, at the start, inside or at the end of those eight bytes, and nowhere else.
-TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
+// The reader looks at a record eight bytes at a time: an escape, a NUL or a bare carriage return
+// counts wherever it stands in its record, at the start, inside or at the end of those eight
+// bytes, and nowhere else.
+TEST(KeptResultsFileTest, AnEscapeANulOrABareReturnCountsWhereverItStands) {
   TemporaryFolder folder;
   std::string path = (folder.Path() / "results").string();
   std::vector<std::string> texts;
@@ -290,12 +297,14 @@ TEST(KeptResultsFileTest, AnEscapeOrANulCountsWhereverItStands) {
 
   for (std::size_t at = 0; at < 20; ++at) {
     SCOPED_TRACE(at);
-    std::string text(20, '7');
-    text[at] = '\0';
-    for (const std::string& bytes : {"Reckoner results 1\nlines 1\n0 " + text + "\nhistory 0\n",
-                                     "Reckoner results 1\nlines 0\nhistory 1\n" + text + "\n"}) {
-      std::ofstream(path, std::ios::binary) << bytes;
-      EXPECT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Refused);
+    for (char bare : {'\0', '\r'}) {
+      std::string text(20, '7');
+      text[at] = bare;
+      for (const std::string& bytes : {"Reckoner results 1\nlines 1\n0 " + text + "\nhistory 0\n",
+                                       "Reckoner results 1\nlines 0\nhistory 1\n" + text + "\n"}) {
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_EQ(ReadKeptResults(path, sink).reading, KeptReading::Refused) << static_cast<int>(bare);
+      }
     }
   }
 }

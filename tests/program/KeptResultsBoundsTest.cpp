@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "tests/support/TemporaryFolder.h"
-#include "window/KeptResults.h"
+#include "keptfile/KeptFile.h"
 
 // What the writer writes, the reader reads back: at each bound of the file (its lines, its
 // history, a line's and an expression's length, its size) and one past it, from the writer's

@@ -9,7 +9,7 @@
 
 #include "platform/menus/SystemMenu.h"
 #include "tests/program/ProgramFixture.h"
-#include "window/KeptResults.h"
+#include "keptfile/KeptFile.h"
 
 namespace test {
 

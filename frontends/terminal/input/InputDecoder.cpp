@@ -19,7 +19,6 @@ constexpr char kBell = '\x07';
 constexpr std::string_view kPasteEnd = "\x1B[201~";
 // Key sequences are short; the terminal's replies to queries are the longest we expect.
 constexpr std::size_t kLongestSequence = 64;
-constexpr std::size_t kLongestControlString = 4096;
 constexpr unsigned kLargestNumber = 1u << 24;
 
 bool IsFinalByte(unsigned char byte) { return byte >= 0x40 && byte <= 0x7E; }
@@ -397,13 +396,13 @@ void InputDecoder::KittyKey(const Fields& fields, Modifiers extra) {
   std::string text;
   if (fields.size() > 2) {
     for (const auto& part : fields[2]) {
-      if (part) text += Utf8(*part);
+      if (part) text += platform::EncodeUtf8(*part);
     }
   } else if (!key.text.empty() && !HasControlOrAlt(modifiers)) {
     text = key.text;
     if (HasModifier(modifiers, Modifiers::Shift)) {
       if (auto shifted = Part(fields, 0, 1))
-        text = Utf8(*shifted);
+        text = platform::EncodeUtf8(*shifted);
       else if (text.size() == 1 && text[0] >= 'a' && text[0] <= 'z')
         text[0] = static_cast<char>(text[0] - 'a' + 'A');
     }

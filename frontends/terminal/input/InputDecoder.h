@@ -36,6 +36,8 @@ class InputDecoder {
   // beyond is read to find the paste's end, and the paste is marked as cut. A drop of thousands of
   // files fits.
   static constexpr std::size_t kLongestPaste = 4 * 1024 * 1024;
+  // A control string is held up to this length; beyond it, it is skipped to its end.
+  static constexpr std::size_t kLongestControlString = 4096;
 
   InputDecoder() : InputDecoder(Options{}) {}
   explicit InputDecoder(Options options) : m_options(options), m_keys(m_output) {}
@@ -53,6 +55,9 @@ class InputDecoder {
   // The decoded input, oldest first.
   std::optional<DecodedInput> Next();
   bool ReportsModifierKeys() const { return m_keys.ReportsModifierKeys(); }
+  // The bytes of a sequence begun and not ended, held to decode it once it ends: never more than
+  // kLongestControlString, whatever comes.
+  std::size_t HeldBytes() const { return m_pending.size(); }
 
  private:
   // TooLong: a control sequence longer than any key's, skipped up to its final byte.

@@ -1,6 +1,7 @@
 #include "frontends/terminal/input/KeyCodes.h"
 
 #include "platform/base/VirtualKeys.h"
+#include "platform/text/Utf8.h"
 
 namespace terminal {
 namespace {
@@ -68,7 +69,7 @@ KeyOfCode KeyForCode(unsigned code) {
   // The private-use area holds the keys without text: locks, media keys, F13 and beyond.
   bool privateUse = code >= 0xE000 && code <= 0xF8FF;
   if (code < 0xA0 || privateUse) return {};
-  std::string text = Utf8(code);
+  std::string text = platform::EncodeUtf8(code);
   if (text.empty()) return {};
   return {VK_PUNCTUATION, text};
 }
@@ -139,27 +140,6 @@ Modifiers ModifiersFromParameter(unsigned parameter) {
   if (bits & 2) modifiers = modifiers | Modifiers::Alt;
   if (bits & 4) modifiers = modifiers | Modifiers::Control;
   return modifiers;
-}
-
-std::string Utf8(unsigned codePoint) {
-  std::string bytes;
-  if (codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return bytes;
-  if (codePoint < 0x80) {
-    bytes += static_cast<char>(codePoint);
-  } else if (codePoint < 0x800) {
-    bytes += static_cast<char>(0xC0 | (codePoint >> 6));
-    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else if (codePoint < 0x10000) {
-    bytes += static_cast<char>(0xE0 | (codePoint >> 12));
-    bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-  } else {
-    bytes += static_cast<char>(0xF0 | (codePoint >> 18));
-    bytes += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-    bytes += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-    bytes += static_cast<char>(0x80 | (codePoint & 0x3F));
-  }
-  return bytes;
 }
 
 }  // namespace terminal

@@ -33,7 +33,4 @@ UINT KeyForAscii(char character);
 // The terminal's modifier parameter: 1 plus a bit for Shift (1), Alt (2) and Ctrl (4).
 platform::Modifiers ModifiersFromParameter(unsigned parameter);
 
-// The UTF-8 bytes of a code point; empty for a number that is no character.
-std::string Utf8(unsigned codePoint);
-
 }  // namespace terminal

@@ -2,11 +2,10 @@
 
 #include <langinfo.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstring>
 #include <cwchar>
 
+#include "platform/text/ByteScan.h"
 #include "platform/text/Utf8.h"
 
 namespace terminal {
@@ -26,25 +25,11 @@ bool IsInvisibleFormatting(char32_t c) {
 // A control byte is shown as its picture from the Control Pictures block (U+2400 to U+2421).
 std::string ControlPicture(unsigned char byte) {
   char32_t picture = byte == 0x7F ? 0x2421 : 0x2400 + byte;
-  return {static_cast<char>(0xE0 | (picture >> 12)), static_cast<char>(0x80 | ((picture >> 6) & 0x3F)),
-          static_cast<char>(0x80 | (picture & 0x3F))};
+  return platform::EncodeUtf8(picture);
 }
 
-bool IsPlainByte(char byte) { return byte >= 0x20 && byte < 0x7F; }
-
-// Eight bytes at a time, since every line of a long list is measured: in each byte of a word the
-// top bit comes from a byte of 0x80 or above, below 0x20 or 0x7F, and from no other.
-bool IsPlainAscii(std::string_view text) {
-  constexpr std::uint64_t kEachByte = 0x0101010101010101;
-  std::size_t at = 0;
-  for (; at + 8 <= text.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, text.data() + at, 8);
-    std::uint64_t low = word & (kEachByte * 0x7F);
-    if ((word | ~(low + kEachByte * 0x60) | (low + kEachByte)) & (kEachByte * 0x80)) return false;
-  }
-  return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), IsPlainByte);
-}
+// Scanned eight bytes at a time, since every line of a long list is measured.
+bool IsPlainAscii(std::string_view text) { return platform::FindOutside(text, 0x20, 0x7E) == text.size(); }
 
 }  // namespace
 
