@@ -1,8 +1,10 @@
 #include "frontends/desktop/input/KeyTranslator.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/input/KeyChord.h"
+#include "platform/input/TypedKey.h"
 #include "platform/base/VirtualKeys.h"
 
 namespace desktop {
@@ -32,28 +34,6 @@ platform::Modifiers ModifiersOf(Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::AltModifier) result = result | platform::Modifiers::Alt;
   return result;
 }
-
-bool IsLetterOrDigit(UINT virtualKey) {
-  return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9');
-}
-
-// Keys whose character the model's own rule gives: the desktop's text for them differs between
-// desktops (Shift+Tab, Ctrl+Backspace) or must not type anything (Ctrl+1).
-bool CharacterByRule(UINT virtualKey, platform::Modifiers modifiers) {
-  switch (virtualKey) {
-    case VK_RETURN:
-    case VK_TAB:
-    case VK_BACK:
-    case VK_ESCAPE:
-    case VK_SPACE:
-      return true;
-    default:
-      return IsLetterOrDigit(virtualKey) && HasModifier(modifiers, platform::Modifiers::Control) &&
-             !HasModifier(modifiers, platform::Modifiers::Alt);
-  }
-}
-
-bool TypesText(UINT virtualKey) { return IsLetterOrDigit(virtualKey) || virtualKey == VK_PUNCTUATION; }
 
 }  // namespace
 
@@ -87,18 +67,8 @@ std::vector<platform::InputEvent> KeyTranslator::Press(const QKeyEvent& event) {
   bool held = std::any_of(m_down.begin(), m_down.end(), [&](const HeldKey& key) { return key.virtualKey == virtualKey; });
   if (!held) m_down.push_back({event.nativeScanCode(), virtualKey});
 
-  platform::Modifiers modifiers = ModifiersOf(event.modifiers());
-  if (CharacterByRule(virtualKey, modifiers)) {
-    events.push_back(platform::KeyPress{virtualKey, platform::CharacterForKey(virtualKey, modifiers)});
-  } else if (!TypesText(virtualKey) || text.isEmpty() || static_cast<unsigned char>(text[0]) < 0x20) {
-    events.push_back(platform::KeyPress{virtualKey, 0});
-  } else if (text.size() == 1) {
-    events.push_back(platform::KeyPress{virtualKey, text[0]});
-  } else {
-    // A character of several UTF-8 bytes: the key types nothing itself, its bytes follow in order.
-    events.push_back(platform::KeyPress{virtualKey, 0});
-    for (char byte : text) events.push_back(platform::CharacterInput{byte});
-  }
+  std::string_view typed(text.constData(), static_cast<std::size_t>(text.size()));
+  platform::AppendKeyPress(virtualKey, ModifiersOf(event.modifiers()), typed, events);
   return events;
 }
 

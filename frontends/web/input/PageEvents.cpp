@@ -5,6 +5,7 @@
 
 #include "platform/base/Messages.h"
 #include "platform/base/VirtualKeys.h"
+#include "platform/input/TypedKey.h"
 
 namespace web {
 namespace {
@@ -39,27 +40,6 @@ class Words {
  private:
   std::string_view m_rest;
 };
-
-bool IsLetterOrDigit(UINT virtualKey) {
-  return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9');
-}
-
-// As the desktop's keys: these type by the model's own rule, whatever the browser's text says.
-bool CharacterByRule(UINT virtualKey, Modifiers modifiers) {
-  switch (virtualKey) {
-    case VK_RETURN:
-    case VK_TAB:
-    case VK_BACK:
-    case VK_ESCAPE:
-    case VK_SPACE:
-      return true;
-    default:
-      return IsLetterOrDigit(virtualKey) && HasModifier(modifiers, Modifiers::Control) &&
-             !HasModifier(modifiers, Modifiers::Alt);
-  }
-}
-
-bool TypesText(UINT virtualKey) { return IsLetterOrDigit(virtualKey) || virtualKey == VK_PUNCTUATION; }
 
 bool IsLineDigit(UINT virtualKey) { return virtualKey >= '1' && virtualKey <= '8'; }
 
@@ -105,18 +85,9 @@ std::vector<platform::InputEvent> PageKeys::Press(UINT virtualKey, Modifiers mod
     Down(VK_MENU);
   }
   Down(virtualKey);
-  if (CharacterByRule(virtualKey, modifiers)) {
-    events.push_back(platform::KeyPress{virtualKey, platform::CharacterForKey(virtualKey, modifiers)});
-  } else if (!TypesText(virtualKey) || text.empty() || static_cast<unsigned char>(text[0]) < 0x20 ||
-             HasModifier(modifiers, Modifiers::Control)) {
-    events.push_back(platform::KeyPress{virtualKey, 0});
-  } else if (text.size() == 1) {
-    events.push_back(platform::KeyPress{virtualKey, text[0]});
-  } else {
-    // A character of several UTF-8 bytes: the key types nothing itself, its bytes follow in order.
-    events.push_back(platform::KeyPress{virtualKey, 0});
-    for (char byte : text) events.push_back(platform::CharacterInput{byte});
-  }
+  // A browser gives Ctrl with a sign the sign's text: with Ctrl held a key types by the rule only.
+  std::string_view typed = HasModifier(modifiers, Modifiers::Control) ? std::string_view() : text;
+  platform::AppendKeyPress(virtualKey, modifiers, typed, events);
   return events;
 }
 
