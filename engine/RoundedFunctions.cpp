@@ -16,9 +16,15 @@
 
 namespace {
 
-// Each result below is within this many units of its last limb of the exact value: a bound four
-// times the largest one worked out beside the functions (about 2,300 units, for exp).
-constexpr std::uint64_t kErrorUnits = 1 << 14;
+// The first pass sums the smallest terms of its series in double and needs only 96 bits; its
+// results are within 2^-92 of the exact ones (2^36 units of the last limb), those of the later
+// passes within a few thousand units (bounds beside the functions).
+template <int N>
+constexpr bool kFirstPass = N == 3;
+template <int N>
+constexpr int kSeriesBits = kFirstPass<N> ? 96 : WideFixed<N>::kFractionBits + 4;
+template <int N>
+constexpr std::uint64_t kErrorUnits = kFirstPass<N> ? std::uint64_t{1} << 40 : std::uint64_t{1} << 14;
 constexpr std::uint64_t kSignificandMask = (std::uint64_t{1} << 52) - 1;
 
 template <int N>
@@ -33,10 +39,10 @@ constexpr WideFixed<N> kHalfPi = Constant<N>(1, kHalfPiFraction);
 template <int N>
 constexpr WideFixed<N> kLogTwo = Constant<N>(0, kLogTwoFraction);
 
-// The highest power that a series of terms bound^n / n! (or / n) needs at N limbs.
-constexpr int SeriesDegree(double bound, int fractionBits, bool factorial) {
+// The first power n from which the terms bound^n / n! (or / n) are below 2^-bits.
+constexpr int SeriesDegree(double bound, int bits, bool factorial) {
   double limit = 1.0;
-  for (int i = 0; i < fractionBits + 4; ++i) limit /= 2.0;
+  for (int i = 0; i < bits; ++i) limit /= 2.0;
   double power = 1.0;
   for (int n = 1;; ++n) {
     power *= factorial ? bound / n : bound;
@@ -65,61 +71,93 @@ constexpr std::array<WideFixed<N>, kMaximumDegree + 1> Inverses() {
 template <int N>
 constexpr auto kInverses = Inverses<N>();
 
-// The series below are in Horner's form, every partial sum between 0 and 2 and no subtraction
-// below zero; each step adds at most two units of error to the partial sum.
+constexpr std::array<double, kMaximumDegree + 1> DoubleInverses(bool factorial) {
+  std::array<double, kMaximumDegree + 1> table{};
+  table[0] = 1.0;
+  for (int n = 1; n <= kMaximumDegree; ++n) table[n] = factorial ? table[n - 1] / n : 1.0 / n;
+  return table;
+}
+constexpr auto kDoubleInverseFactorials = DoubleInverses(true);
+constexpr auto kDoubleInverses = DoubleInverses(false);
+
+// How far a series of terms bound^n / n! (or / n) for n = first, first + step, ... runs at N limbs,
+// and from where the first pass sums it in double.
+struct SeriesLength {
+  int degree;
+  int tailStart;
+};
+
+template <int N>
+constexpr SeriesLength LengthOf(double bound, bool factorial, int first, int step) {
+  auto aligned = [&](int n) { return n <= first ? first : first + (n - first + step - 1) / step * step; };
+  int degree = aligned(SeriesDegree(bound, kSeriesBits<N>, factorial));
+  int tailStart = kFirstPass<N> ? aligned(SeriesDegree(bound, 46, factorial)) : degree + step;
+  return {degree, tailStart};
+}
+
+// A power series in Horner's form: the sum of c_n v^((n - first)/step) for n = first, first + step,
+// ... up to the degree, with signs alternating or all positive; every partial sum lies between 0
+// and 2 and none goes below zero. Each step in fixed point adds at most two units of error. In the
+// first pass the terms from the first one below 2^-46 on are summed in double: their partial sums
+// carry a relative error below 2^-46, so that the error they add is below 2^-92.
+template <int N, bool kAlternating, int kStep>
+WideFixed<N> PowerSeries(bool factorial, int first, SeriesLength length, const WideFixed<N>& v) {
+  const WideFixed<N>* coefficients = factorial ? kInverseFactorials<N>.data() : kInverses<N>.data();
+  const double* approximations = factorial ? kDoubleInverseFactorials.data() : kDoubleInverses.data();
+  WideFixed<N> sum = coefficients[length.degree];
+  int n = length.degree;
+  if (length.tailStart <= length.degree) {
+    double x = kAlternating ? -ApproximateDouble(v) : ApproximateDouble(v);
+    double tail = approximations[length.degree];
+    for (n = length.degree - kStep; n >= length.tailStart; n -= kStep) tail = approximations[n] + x * tail;
+    sum = WideFromDouble<N>(tail);
+    n = length.tailStart;
+  }
+  for (n -= kStep; n >= first; n -= kStep) {
+    WideFixed<N> product = Multiply(v, sum);
+    sum = kAlternating ? Subtract(coefficients[n], product) : Add(coefficients[n], product);
+  }
+  return sum;
+}
 
 // sin r for 0 <= r <= 0.79.
 template <int N>
 WideFixed<N> SineSeries(const WideFixed<N>& r) {
-  constexpr int kDegree = SeriesDegree(0.79, WideFixed<N>::kFractionBits, true) | 1;
-  static_assert(kDegree <= kMaximumDegree);
-  WideFixed<N> square = Multiply(r, r);
-  WideFixed<N> sum = kInverseFactorials<N>[kDegree];
-  for (int n = kDegree - 2; n >= 1; n -= 2) sum = Subtract(kInverseFactorials<N>[n], Multiply(square, sum));
-  return Multiply(r, sum);
+  constexpr SeriesLength kLength = LengthOf<N>(0.79, true, 1, 2);
+  static_assert(kLength.degree <= kMaximumDegree);
+  return Multiply(r, PowerSeries<N, true, 2>(true, 1, kLength, Multiply(r, r)));
 }
 
 // cos r for 0 <= r <= 0.79.
 template <int N>
 WideFixed<N> CosineSeries(const WideFixed<N>& r) {
-  constexpr int kDegree = (SeriesDegree(0.79, WideFixed<N>::kFractionBits, true) + 1) & ~1;
-  static_assert(kDegree <= kMaximumDegree);
-  WideFixed<N> square = Multiply(r, r);
-  WideFixed<N> sum = kInverseFactorials<N>[kDegree];
-  for (int n = kDegree - 2; n >= 0; n -= 2) sum = Subtract(kInverseFactorials<N>[n], Multiply(square, sum));
-  return sum;
+  constexpr SeriesLength kLength = LengthOf<N>(0.79, true, 0, 2);
+  static_assert(kLength.degree <= kMaximumDegree);
+  return PowerSeries<N, true, 2>(true, 0, kLength, Multiply(r, r));
 }
 
 // e^r for 0 <= r < log 2.
 template <int N>
 WideFixed<N> ExponentialSeries(const WideFixed<N>& r) {
-  constexpr int kDegree = SeriesDegree(0.7, WideFixed<N>::kFractionBits, true);
-  static_assert(kDegree <= kMaximumDegree);
-  WideFixed<N> sum = kInverseFactorials<N>[kDegree];
-  for (int n = kDegree - 1; n >= 0; --n) sum = Add(kInverseFactorials<N>[n], Multiply(r, sum));
-  return sum;
+  constexpr SeriesLength kLength = LengthOf<N>(0.7, true, 0, 1);
+  static_assert(kLength.degree <= kMaximumDegree);
+  return PowerSeries<N, false, 1>(true, 0, kLength, r);
 }
 
 // atan u for 0 <= u <= 0.032.
 template <int N>
 WideFixed<N> ArcTangentSeries(const WideFixed<N>& u) {
-  constexpr int kDegree = SeriesDegree(0.032, WideFixed<N>::kFractionBits, false) | 1;
-  static_assert(kDegree <= kMaximumDegree);
-  WideFixed<N> square = Multiply(u, u);
-  WideFixed<N> sum = kInverses<N>[kDegree];
-  for (int n = kDegree - 2; n >= 1; n -= 2) sum = Subtract(kInverses<N>[n], Multiply(square, sum));
-  return Multiply(u, sum);
+  constexpr SeriesLength kLength = LengthOf<N>(0.032, false, 1, 2);
+  static_assert(kLength.degree <= kMaximumDegree);
+  return Multiply(u, PowerSeries<N, true, 2>(false, 1, kLength, Multiply(u, u)));
 }
 
 // atanh s for 0 <= s <= 0.1716.
 template <int N>
 WideFixed<N> HyperbolicArcTangentSeries(const WideFixed<N>& s) {
-  constexpr int kDegree = SeriesDegree(0.1716, WideFixed<N>::kFractionBits, false) | 1;
-  static_assert(kDegree <= kMaximumDegree);
-  WideFixed<N> square = Multiply(s, s);
-  WideFixed<N> sum = kInverses<N>[kDegree];
-  for (int n = kDegree - 2; n >= 1; n -= 2) sum = Add(kInverses<N>[n], Multiply(square, sum));
-  return Multiply(s, sum);
+  constexpr SeriesLength kLength = LengthOf<N>(0.1716, false, 1, 2);
+  static_assert(kLength.degree <= kMaximumDegree);
+  return Multiply(s, PowerSeries<N, false, 2>(false, 1, kLength, Multiply(s, s)));
 }
 
 // The double nearest to ±v·2^scale, where v lies within `error` units of its last limb of the
@@ -216,7 +254,7 @@ WideFixed<N> ReciprocalOfDouble(double x) {
   if (std::isinf(x)) return WideFixed<N>();
   auto bits = std::bit_cast<std::uint64_t>(x);
   double significand = std::bit_cast<double>((bits & kSignificandMask) | (std::uint64_t{1023} << 52));
-  return ShiftRight(Reciprocal(WideFromDouble<N>(significand)), static_cast<int>(bits >> 52) - 1023);
+  return ShiftRight(Reciprocal(WideFromDouble<N>(significand), kSeriesBits<N>), static_cast<int>(bits >> 52) - 1023);
 }
 
 // atan w for 0 <= w <= 1: atan c + atan((w - c)/(1 + w c)) for c the nearest sixteenth, the
@@ -228,7 +266,7 @@ WideFixed<N> ArcTangentOfUnit(const WideFixed<N>& w) {
   bool below = Less(w, c);
   WideFixed<N> difference = below ? Subtract(c, w) : Subtract(w, c);
   WideFixed<N> denominator = Add(WideFixed<N>::Integer(1), Multiply(w, c));
-  WideFixed<N> rest = ArcTangentSeries(Multiply(difference, Reciprocal(denominator)));
+  WideFixed<N> rest = ArcTangentSeries(Multiply(difference, Reciprocal(denominator, kSeriesBits<N>)));
   if (j == 0) return rest;
   WideFixed<N> nearest = Constant<N>(0, kArcTangentOfSixteenths[j - 1]);
   return below ? Subtract(nearest, rest) : Add(nearest, rest);
@@ -291,7 +329,7 @@ struct Logarithm {
     WideFixed<N> one = WideFixed<N>::Integer(1);
     bool below = m < 1.0;
     WideFixed<N> difference = below ? Subtract(one, wideM) : Subtract(wideM, one);
-    WideFixed<N> s = Multiply(difference, Reciprocal(Add(wideM, one)));
+    WideFixed<N> s = Multiply(difference, Reciprocal(Add(wideM, one), kSeriesBits<N>));
     WideFixed<N> logM = MultiplySmall(HyperbolicArcTangentSeries(s), 2);
     WideFixed<N> scaled = MultiplySmall(kLogTwo<N>, static_cast<std::uint64_t>(e < 0 ? -e : e));
     bool negative = e < 0 || (e == 0 && below);
@@ -306,8 +344,8 @@ struct Logarithm {
 template <template <int> class Function>
 double NearestResult(double x) {
   double result = 0.0;
-  if (Function<3>::Attempt(x, kErrorUnits, &result)) return result;
-  if (Function<5>::Attempt(x, kErrorUnits, &result)) return result;
+  if (Function<3>::Attempt(x, kErrorUnits<3>, &result)) return result;
+  if (Function<5>::Attempt(x, kErrorUnits<5>, &result)) return result;
   Function<9>::Attempt(x, 0, &result);
   return result;
 }

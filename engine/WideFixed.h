@@ -30,6 +30,9 @@ constexpr void MultiplyLimbs(std::uint64_t a, std::uint64_t b, std::uint64_t* hi
 #endif
 }
 
+// The loops over limbs are unrolled: N is small, and their carries then stay in registers.
+#define RECKONER_UNROLL _Pragma("GCC unroll 16")
+
 template <int N>
 struct WideFixed {
   static_assert(N >= 2);
@@ -63,6 +66,7 @@ template <int N>
 constexpr WideFixed<N> Add(const WideFixed<N>& a, const WideFixed<N>& b) {
   WideFixed<N> sum;
   std::uint64_t carry = 0;
+  RECKONER_UNROLL
   for (int i = 0; i < N; ++i) {
     std::uint64_t partial = a.limb[i] + carry;
     carry = partial < carry ? 1 : 0;
@@ -77,6 +81,7 @@ template <int N>
 constexpr WideFixed<N> Subtract(const WideFixed<N>& a, const WideFixed<N>& b) {
   WideFixed<N> difference;
   std::uint64_t borrow = 0;
+  RECKONER_UNROLL
   for (int i = 0; i < N; ++i) {
     std::uint64_t partial = a.limb[i] - borrow;
     borrow = a.limb[i] < borrow ? 1 : 0;
@@ -90,8 +95,10 @@ constexpr WideFixed<N> Subtract(const WideFixed<N>& a, const WideFixed<N>& b) {
 template <int N>
 constexpr WideFixed<N> Multiply(const WideFixed<N>& a, const WideFixed<N>& b) {
   std::uint64_t product[2 * N] = {};
+  RECKONER_UNROLL
   for (int i = 0; i < N; ++i) {
     std::uint64_t carry = 0;
+    RECKONER_UNROLL
     for (int j = 0; j < N; ++j) {
       std::uint64_t high = 0, low = 0;
       MultiplyLimbs(a.limb[i], b.limb[j], &high, &low);
@@ -104,6 +111,7 @@ constexpr WideFixed<N> Multiply(const WideFixed<N>& a, const WideFixed<N>& b) {
     product[i + N] = carry;
   }
   WideFixed<N> result;
+  RECKONER_UNROLL
   for (int i = 0; i < N; ++i) result.limb[i] = product[i + N - 1];
   return result;
 }
@@ -112,6 +120,7 @@ template <int N>
 constexpr WideFixed<N> MultiplySmall(const WideFixed<N>& a, std::uint64_t factor) {
   WideFixed<N> result;
   std::uint64_t carry = 0;
+  RECKONER_UNROLL
   for (int i = 0; i < N; ++i) {
     std::uint64_t high = 0, low = 0;
     MultiplyLimbs(a.limb[i], factor, &high, &low);
@@ -187,12 +196,12 @@ double ApproximateDouble(const WideFixed<N>& a) {
   return value;
 }
 
-// 1 / b for b in [2^-8, 2^8]: Newton's y <- y (2 - b y) from a double's guess, each step
-// doubling the 50 bits or more that the guess has right.
+// 1 / b for b in [2^-8, 2^8] to `bits` bits or to the last limb: Newton's y <- y (2 - b y) from a
+// double's guess, each step doubling the 50 bits or more that the guess has right.
 template <int N>
-WideFixed<N> Reciprocal(const WideFixed<N>& b) {
+WideFixed<N> Reciprocal(const WideFixed<N>& b, int bits) {
   WideFixed<N> y = WideFromDouble<N>(1.0 / ApproximateDouble(b));
-  for (int correct = 50; correct < WideFixed<N>::kFractionBits + 8; correct *= 2) {
+  for (int correct = 50; correct < bits; correct *= 2) {
     y = Multiply(y, Subtract(WideFixed<N>::Integer(2), Multiply(b, y)));
   }
   return y;
