@@ -342,47 +342,62 @@ struct Logarithm {
 // At 512 bits the error is taken as none: no double is known whose result lies within 2^-400 of
 // its value of a midpoint.
 template <template <int> class Function>
-double NearestResult(double x) {
+double NearestResult(double x, int firstPass) {
   double result = 0.0;
-  if (Function<3>::Attempt(x, kErrorUnits<3>, &result)) return result;
-  if (Function<5>::Attempt(x, kErrorUnits<5>, &result)) return result;
+  if (firstPass <= 0 && Function<3>::Attempt(x, kErrorUnits<3>, &result)) return result;
+  if (firstPass <= 1 && Function<5>::Attempt(x, kErrorUnits<5>, &result)) return result;
   Function<9>::Attempt(x, 0, &result);
   return result;
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-}  // namespace
-
-double RoundedSin(double x) {
+double SineFrom(int firstPass, double x) {
   if (std::isnan(x)) return x;
   if (std::isinf(x)) return kNaN;
   // sin x = x - x^3/6 + ..., and x^3/6 is below a quarter of x's last bit.
   if (std::fabs(x) < 0x1p-26) return x;
-  return NearestResult<Sine>(x);
+  return NearestResult<Sine>(x, firstPass);
 }
 
-double RoundedAtan(double x) {
+double ArcTangentFrom(int firstPass, double x) {
   if (std::isnan(x)) return x;
   // atan x = x - x^3/3 + ..., and x^3/3 is below a quarter of x's last bit.
   if (std::fabs(x) < 0x1p-27) return x;
-  return NearestResult<ArcTangent>(x);
+  return NearestResult<ArcTangent>(x, firstPass);
 }
 
-double RoundedExp(double x) {
+double ExponentialFrom(int firstPass, double x) {
   if (std::isnan(x)) return x;
   if (x > 710.0) return std::numeric_limits<double>::infinity();
   if (x < -746.0) return 0.0;
   // e^x = 1 + x + ..., within a quarter of the last bit of 1 or of the double below it.
   if (std::fabs(x) < 0x1p-54) return 1.0;
-  return NearestResult<Exponential>(x);
+  return NearestResult<Exponential>(x, firstPass);
 }
 
-double RoundedLog(double x) {
+double LogarithmFrom(int firstPass, double x) {
   if (std::isnan(x)) return x;
   if (x < 0.0) return kNaN;
   if (x == 0.0) return -std::numeric_limits<double>::infinity();
   if (std::isinf(x)) return x;
   if (x == 1.0) return 0.0;
-  return NearestResult<Logarithm>(x);
+  return NearestResult<Logarithm>(x, firstPass);
+}
+
+}  // namespace
+
+double RoundedSin(double x) { return SineFrom(0, x); }
+double RoundedAtan(double x) { return ArcTangentFrom(0, x); }
+double RoundedExp(double x) { return ExponentialFrom(0, x); }
+double RoundedLog(double x) { return LogarithmFrom(0, x); }
+
+double RoundedFromPass(RoundedFunction function, int firstPass, double x) {
+  switch (function) {
+    case RoundedFunction::Sin: return SineFrom(firstPass, x);
+    case RoundedFunction::Atan: return ArcTangentFrom(firstPass, x);
+    case RoundedFunction::Exp: return ExponentialFrom(firstPass, x);
+    case RoundedFunction::Log: return LogarithmFrom(firstPass, x);
+  }
+  return kNaN;
 }

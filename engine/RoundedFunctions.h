@@ -8,3 +8,8 @@ double RoundedSin(double x);
 double RoundedAtan(double x);
 double RoundedExp(double x);
 double RoundedLog(double x);
+
+enum class RoundedFunction { Sin, Atan, Exp, Log };
+// The same, computed from pass `firstPass` on (0, 1 or 2: at 128, 256 or 512 bits), so that tests
+// reach the later passes, which few arguments need.
+double RoundedFromPass(RoundedFunction function, int firstPass, double x);

@@ -10,6 +10,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/RoundedFunctions.h"
 #include "engine/WideFixed.h"
@@ -21,13 +22,17 @@ using Function = double (*)(double);
 struct Named {
   const char* name;
   Function function;
+  RoundedFunction kind;
 };
 
-constexpr Named kFunctions[] = {{"sin", RoundedSin}, {"atan", RoundedAtan}, {"exp", RoundedExp}, {"log", RoundedLog}};
+constexpr Named kFunctions[] = {{"sin", RoundedSin, RoundedFunction::Sin},
+                                {"atan", RoundedAtan, RoundedFunction::Atan},
+                                {"exp", RoundedExp, RoundedFunction::Exp},
+                                {"log", RoundedLog, RoundedFunction::Log}};
 
-Function ByName(const std::string& name) {
+const Named* ByName(const std::string& name) {
   for (const Named& named : kFunctions) {
-    if (name == named.name) return named.function;
+    if (name == named.name) return &named;
   }
   return nullptr;
 }
@@ -75,33 +80,50 @@ constexpr SpecialCase kSpecialCases[] = {
 
 TEST(RoundedFunctionsTest, SpecialValues) {
   for (const SpecialCase& row : kSpecialCases) {
-    double result = ByName(row.function)(row.argument);
+    double result = ByName(row.function)->function(row.argument);
     EXPECT_TRUE(SameDouble(result, row.expected)) << row.id << ": " << result << " instead of " << row.expected;
   }
 }
 
-TEST(RoundedFunctionsTest, EveryRowOfTheTable) {
-  const char* path = RECKONER_TEST_DATA "/rounded_functions.txt";
-  std::FILE* file = std::fopen(path, "r");
-  ASSERT_NE(file, nullptr) << path;
+struct TableRow {
+  const Named* function;
+  double argument;
+  double expected;
+};
+
+std::vector<TableRow> TableRows() {
+  std::vector<TableRow> rows;
+  std::FILE* file = std::fopen(RECKONER_TEST_DATA "/rounded_functions.txt", "r");
+  if (file == nullptr) return rows;
   char line[128];
-  int rows = 0, wrong = 0;
   while (std::fgets(line, sizeof line, file) != nullptr) {
     char name[8];
     std::uint64_t argument = 0, expected = 0;
     if (line[0] == '#' || std::sscanf(line, "%7s %" SCNx64 " %" SCNx64, name, &argument, &expected) != 3) continue;
-    Function function = ByName(name);
-    ASSERT_NE(function, nullptr) << line;
-    double result = function(std::bit_cast<double>(argument));
-    ++rows;
-    if (!SameDouble(result, std::bit_cast<double>(expected)) && ++wrong <= 10) {
-      ADD_FAILURE() << name << "(" << std::hexfloat << std::bit_cast<double>(argument) << ") = " << result
-                    << " instead of " << std::bit_cast<double>(expected);
-    }
+    rows.push_back({ByName(name), std::bit_cast<double>(argument), std::bit_cast<double>(expected)});
   }
   std::fclose(file);
-  EXPECT_EQ(wrong, 0) << "of " << rows << " rows";
-  EXPECT_GT(rows, 0);
+  return rows;
+}
+
+// Every row through the functions as the engine calls them, and through the passes at 256 and at
+// 512 bits alone, which the rows seldom reach otherwise.
+TEST(RoundedFunctionsTest, EveryRowOfTheTable) {
+  std::vector<TableRow> rows = TableRows();
+  ASSERT_FALSE(rows.empty()) << RECKONER_TEST_DATA "/rounded_functions.txt";
+  for (int pass = 0; pass <= 2; ++pass) {
+    int wrong = 0;
+    for (const TableRow& row : rows) {
+      ASSERT_NE(row.function, nullptr);
+      double result = pass == 0 ? row.function->function(row.argument)
+                                : RoundedFromPass(row.function->kind, pass, row.argument);
+      if (!SameDouble(result, row.expected) && ++wrong <= 10) {
+        ADD_FAILURE() << "pass " << pass << ": " << row.function->name << "(" << std::hexfloat << row.argument
+                      << ") = " << result << " instead of " << row.expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "pass " << pass << ", of " << rows.size() << " rows";
+  }
 }
 
 // The product of limbs from 32-bit halves, used where the compiler has no 128-bit integer, against
