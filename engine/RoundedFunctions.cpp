@@ -136,12 +136,15 @@ WideFixed<N> CosineSeries(const WideFixed<N>& r) {
   return PowerSeries<N, true, 2>(true, 0, kLength, Multiply(r, r));
 }
 
-// e^r for 0 <= r < log 2.
+// e^r for 0 <= r < log 2: e^(j/16) e^(r - j/16) for the sixteenth j/16 at or below r.
 template <int N>
 WideFixed<N> ExponentialSeries(const WideFixed<N>& r) {
-  constexpr SeriesLength kLength = LengthOf<N>(0.7, true, 0, 1);
+  constexpr SeriesLength kLength = LengthOf<N>(0.0625, true, 0, 1);
   static_assert(kLength.degree <= kMaximumDegree);
-  return PowerSeries<N, false, 1>(true, 0, kLength, r);
+  auto j = static_cast<std::uint64_t>(r.limb[N - 2] >> 60);
+  WideFixed<N> rest = Subtract(r, ShiftRight(WideFixed<N>::Integer(j), 4));
+  WideFixed<N> sum = PowerSeries<N, false, 1>(true, 0, kLength, rest);
+  return j == 0 ? sum : Multiply(sum, Constant<N>(1, kExponentialOfSixteenths[j - 1]));
 }
 
 // atan u for 0 <= u <= 0.032.
@@ -287,7 +290,7 @@ struct ArcTangent {
 };
 
 // e^x = 2^k e^r with x = k log 2 + r, 0 <= r < log 2. Error: k log 2 within |k| <= 1076 units,
-// doubled by e^r, and the series under 200.
+// doubled by e^r, the series under 100 and the constant of e^(j/16) within 2.
 template <int N>
 struct Exponential {
   static bool Attempt(double x, std::uint64_t error, double* result) {

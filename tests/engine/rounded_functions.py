@@ -77,6 +77,13 @@ def constants_header():
         out.append(words_text(fraction_words(mp.atan(mpmath.mpf(j) / 16), 8), "        "))
         out.append("    },")
     out.append("};")
+    out.append("// e^(j/16) = 1 + this fraction, for j = 1 to 11.")
+    out.append("constexpr std::uint64_t kExponentialOfSixteenths[11][8] = {")
+    for j in range(1, 12):
+        out.append("    {")
+        out.append(words_text(fraction_words(mp.exp(mpmath.mpf(j) / 16), 8), "        "))
+        out.append("    },")
+    out.append("};")
     return "\n".join(out) + "\n"
 
 
