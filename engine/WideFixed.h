@@ -97,6 +97,7 @@ constexpr WideFixed<N> Multiply(const WideFixed<N>& a, const WideFixed<N>& b) {
   std::uint64_t product[2 * N] = {};
   RECKONER_UNROLL
   for (int i = 0; i < N; ++i) {
+    if (a.limb[i] == 0) continue;  // often the integer part
     std::uint64_t carry = 0;
     RECKONER_UNROLL
     for (int j = 0; j < N; ++j) {
