@@ -5,7 +5,7 @@
   check-constants H    fail unless the header H is what `constants` prints
   table                print tests/engine/data/rounded_functions.txt: hard and edge cases and
                        arguments drawn across every magnitude, with the results mpmath rounds
-  measure DRIVER N     N random arguments per function through DRIVER (rounded_functions_driver):
+  measure DRIVER N     N random arguments per function through DRIVER (bench/rounded_functions_driver):
                        how often the engine's functions and the C library's differ from mpmath
 """
 import math
