@@ -1,12 +1,12 @@
 #include "engine/Evaluate.h"
 
-#include <cmath>
 #include <cstring>
 
 #include "engine/DecimalConversion.h"
 #include "engine/EngineState.h"
 #include "engine/Functions.h"
 #include "engine/NumericFunctions.h"
+#include "engine/RoundedFunctions.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ double OperandValue(const ExprNode* node) {
     default: break;
   }
   if (std::strcmp(node->text, "PI") == 0) return kEnginePi;
-  if (std::strcmp(node->text, "E") == 0) return std::exp(1.0);
+  if (std::strcmp(node->text, "E") == 0) return RoundedExp(1.0);
   std::size_t read;
   return ConvertDecimal(node->text, &read);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/EngineState.h"
 #include "engine/NumericFunctions.h"
+#include "engine/RoundedFunctions.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ double Tangent(double v) {
 double ArcSine(double v) { return ArcSineToAngle(v); }
 double ArcCosine(double v) { return static_cast<double>(ArcSineToAngle(-v) + Extended(0.5) * AngleFactor); }
 double ArcTangent(double v) {
-  return static_cast<double>(static_cast<Extended>(std::atan(v)) * kReciprocalEnginePi * AngleFactor);
+  return static_cast<double>(static_cast<Extended>(RoundedAtan(v)) * kReciprocalEnginePi * AngleFactor);
 }
-double NaturalLogarithm(double v) { return std::log(v); }
-double CommonLogarithm(double v) { return static_cast<double>(static_cast<Extended>(std::log(v)) / std::log(10.0)); }
+double NaturalLogarithm(double v) { return RoundedLog(v); }
+double CommonLogarithm(double v) { return static_cast<double>(static_cast<Extended>(RoundedLog(v)) / RoundedLog(10.0)); }
 
 // In the order in which names are compared.
 constexpr FunctionInfo kFunctions[] = {

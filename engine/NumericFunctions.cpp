@@ -7,6 +7,7 @@
 
 #include "engine/DecimalConversion.h"
 #include "engine/EngineState.h"
+#include "engine/RoundedFunctions.h"
 
 namespace {
 
@@ -62,13 +63,13 @@ double SineOfAngle(double x) {
   for (int k = -10; k <= 10; ++k) {
     if (static_cast<Extended>(x) == k * static_cast<Extended>(AngleFactor)) return 0.0;
   }
-  return std::sin(static_cast<double>(static_cast<Extended>(kEnginePi) / AngleFactor * x));
+  return RoundedSin(static_cast<double>(static_cast<Extended>(kEnginePi) / AngleFactor * x));
 }
 
 double ArcSineToAngle(double x) {
   if (x > -1.0 && x < 1.0) {
     double cosine = std::sqrt(static_cast<double>(Extended(1.0) - static_cast<Extended>(x) * x));
-    double angle = std::atan(static_cast<double>(static_cast<Extended>(x) / cosine));
+    double angle = RoundedAtan(static_cast<double>(static_cast<Extended>(x) / cosine));
     return static_cast<double>(static_cast<Extended>(angle) * kReciprocalEnginePi * AngleFactor);
   }
   if (x == 1.0) return 0.5 * AngleFactor;
@@ -85,7 +86,7 @@ double Factorial(double x) {
 
 double PowerOf(double base, double exponent) {
   if (base == 0.0) return 0.0;
-  return std::exp(static_cast<double>(static_cast<Extended>(std::log(base)) * exponent));
+  return RoundedExp(static_cast<double>(static_cast<Extended>(RoundedLog(base)) * exponent));
 }
 
 bool IsFiniteDouble(double x) {

@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   cmake make g++ pkg-config python3
+  # the reference values of the correctly rounded functions
+  python3-mpmath
   libgtest-dev libgmock-dev libbenchmark-dev
   libedit-dev libncurses-dev
   clang libclang-rt-14-dev

@@ -18,6 +18,8 @@ from decimal import Decimal
 from fractions import Fraction
 from functools import lru_cache
 
+import mpmath
+
 MESSAGES = {
     1: "Invalid option(s)",
     2: ") expected",
@@ -176,7 +178,27 @@ def exact_gt(x, k, factor):
 
 
 # ---------------------------------------------------------------------------
-# Library functions with the results of a C library with masked exceptions.
+# Library functions: sqrt as IEEE has it, and sin, atan, exp and log correctly rounded, as the
+# engine's own are; special values as a C library with masked exceptions gives them.
+
+
+def _nearest_double(value):
+    sign, man, exp, _ = value._mpf_
+    return to_double((-1) ** sign * Fraction(man) * Fraction(2) ** exp)
+
+
+@lru_cache(maxsize=4096)
+def correctly_rounded(name, x):
+    """mpmath's name(x) for a finite double x, rounded once to the nearest double."""
+    function = getattr(mpmath, name)
+    for bits in (300, 600):
+        results = set()
+        for extra in (0, 20):
+            with mpmath.workprec(bits + extra):
+                results.add(_nearest_double(function(mpmath.mpf(x))))
+        if len(results) == 1:
+            return results.pop()
+    raise ArithmeticError("%s(%r) is too close to a midpoint between doubles" % (name, x))
 
 
 def c_sqrt(x):
@@ -190,24 +212,40 @@ def c_log(x):
         return _NAN
     if x == 0:
         return -_INF
-    return math.log(x)
+    if math.isinf(x):
+        return x
+    return correctly_rounded("log", x)
 
 
 def c_exp(x):
-    try:
-        return math.exp(x)
-    except OverflowError:
+    if math.isnan(x):
+        return x
+    if math.isinf(x):
+        return x if x > 0 else 0.0
+    if x > 710:
         return _INF
+    if x < -746:
+        return 0.0
+    return correctly_rounded("exp", x)
 
 
 def c_sin(x):
     if not math.isfinite(x):
         return _NAN
-    return math.sin(x)
+    if x == 0:
+        return x
+    return correctly_rounded("sin", x)
 
 
 def c_atan(x):
-    return math.atan(x)
+    if math.isnan(x):
+        return x
+    if math.isinf(x):
+        with mpmath.workprec(300):
+            return math.copysign(_nearest_double(mpmath.pi / 2), x)
+    if x == 0:
+        return x
+    return correctly_rounded("atan", x)
 
 
 def strtod(text):
