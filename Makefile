@@ -71,10 +71,6 @@ arm64: build
 	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$' -E '^KeptResultsSharedTest\.'
 
 # Every suite runs: one left out for want of a tool fails the configuration (make deps installs them).
-# The WebAssembly C library's sin and atan differ from glibc's in the last bit for a few percent
-# of arguments, which the reference comparison's cancellations show in 8 lines of 72,000: until
-# the engine takes those functions from one library everywhere, that comparison runs on its own
-# (ctest -R reckoner_calc_against_reference_model in build/wasm) and not in make test.
 test: build package software-extended arm64 web
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
@@ -87,7 +83,7 @@ test: build package software-extended arm64 web
 	  -DRECKONER_PACKAGES=$(CURDIR)/$(PACKAGES) >/dev/null
 	cmake --build $(SANITIZE) -j $(JOBS)
 	cd $(SANITIZE) && ctest --output-on-failure -j $(JOBS)
-	cd $(WEB) && ctest --output-on-failure -j $(JOBS) -E '^reckoner_calc_against_reference_model$$'
+	cd $(WEB) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/bench/engine_bench --benchmark_min_time=0.2
