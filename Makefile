@@ -45,7 +45,8 @@ package: deps
 web: deps
 	NODE_PATH=/usr/share/nodejs cmake -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake \
-	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DRECKONER_WEB_SITE=$(CURDIR)/$(SITE) >/dev/null
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$$(command -v node) -DRECKONER_WEB_SITE=$(CURDIR)/$(SITE) \
+	  -DRECKONER_ALL_SUITES=$(if $(ALL_SUITES),ON,OFF) >/dev/null
 	NODE_PATH=/usr/share/nodejs cmake --build $(WEB) -j $(JOBS)
 	@echo "The page is in $(SITE); try it with: python3 -m http.server -b 127.0.0.1 -d $(SITE)"
 
@@ -71,6 +72,7 @@ arm64: build
 	cd $(ARM64) && ctest --output-on-failure -j $(JOBS) -L '^(engine|program|reference)$$' -E '^KeptResultsSharedTest\.'
 
 # Every suite runs: one left out for want of a tool fails the configuration (make deps installs them).
+test: ALL_SUITES := yes
 test: build package software-extended arm64 web
 	cmake -S . -B $(FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DRECKONER_FUZZ=ON -DRECKONER_SANITIZE=ON -DRECKONER_TESTS=OFF -DRECKONER_BENCH=OFF >/dev/null
