@@ -5,6 +5,8 @@
 #include "app/FilesAtStart.h"
 #include "app/ReckonerApp.h"
 #include "platform/core/WindowSystem.h"
+#include "platform/resources/ResourceRegistry.h"
+#include "resources/ProgramResources.h"
 #include "resources/ResourceIds.h"
 
 int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
@@ -29,4 +31,9 @@ int RunReckoner(int argc, char* argv[], const FrontEndServices& services) {
   return code;
 }
 
-HICON ReckonerIcon() { return LoadIcon(IDI_CALCULATOR); }
+HICON ReckonerIcon() {
+  // A tool that only draws the icon may run before, or without, the application object that
+  // registers the program's resources; registering them again changes nothing.
+  platform::RegisterResources(resources::ProgramResources());
+  return LoadIcon(IDI_CALCULATOR);
+}

@@ -6,15 +6,13 @@
 #include <string>
 
 #include "app/RunReckoner.h"
-#include "resources/ProgramResources.h"
+#include "platform/resources/Image.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: write-web-icon FILE.svg\n", stderr);
     return 2;
   }
-  // Alone, without the application object, the tool registers the program's resources itself.
-  platform::RegisterResources(resources::ProgramResources());
   HICON icon = ReckonerIcon();
   if (!icon || icon->images.empty()) return 1;
   const resources::Image& image = icon->images.front();
