@@ -1,4 +1,5 @@
 #include "tests/support/ProgramOnPty.h"
+#include "tests/support/ScratchPlaces.h"
 
 #include <poll.h>
 #include <pty.h>
@@ -20,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 ProgramOnPty::ProgramOnPty(std::vector<std::string> command, Options options) {
   // Read before the fork: the child keeps only these of the caller's environment.
   std::vector<std::pair<std::string, std::string>> places;
-  for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+  for (const auto& [name, folder] : kPlaceVariables) {
     if (const char* value = std::getenv(name)) places.emplace_back(name, value);
   }
   winsize size{options.rows, options.columns, 0, 0};

@@ -10,17 +10,6 @@
 
 namespace test {
 
-namespace {
-
-// Each variable and the folder, under the scratch, that it names. The home is there too: a program
-// that reads an unset or relative variable falls back to a folder under it.
-constexpr std::pair<const char*, const char*> kPlaces[] = {
-    {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"},
-    {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},   {"XDG_RUNTIME_DIR", "runtime"},
-};
-
-}  // namespace
-
 ScratchPlaces::ScratchPlaces(std::string_view prefix, Runtime runtime) : m_folder(prefix) { Enter(runtime); }
 
 ScratchPlaces::ScratchPlaces(std::string_view prefix, const std::filesystem::path& base, Runtime runtime)
@@ -34,7 +23,7 @@ void ScratchPlaces::Enter(Runtime runtime) {
     std::fputs("no scratch folder could be made for the program's places\n", stderr);
     std::abort();
   }
-  for (const auto& [variable, folder] : kPlaces) {
+  for (const auto& [variable, folder] : kPlaceVariables) {
     if (runtime == Runtime::Session && std::string_view(variable) == "XDG_RUNTIME_DIR") continue;
     m_environment.Set(variable, (Path() / folder).c_str());
   }

@@ -2,11 +2,19 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace test {
+
+// Each variable of the program's places and the folder, under the scratch, that it names. The home
+// is there too: a program that reads an unset or relative variable falls back to a folder under it.
+inline constexpr std::pair<const char*, const char*> kPlaceVariables[] = {
+    {"HOME", "home"},           {"XDG_CONFIG_HOME", "config"}, {"XDG_STATE_HOME", "state"},
+    {"XDG_DATA_HOME", "data"},  {"XDG_CACHE_HOME", "cache"},   {"XDG_RUNTIME_DIR", "runtime"},
+};
 
 // Every place of its user's that the program reads or writes (the home, the settings, the state,
 // the data, the cache, the runtime folder), pointed into one temporary folder for as long as the
